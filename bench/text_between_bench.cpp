@@ -1,0 +1,139 @@
+// How fast the catalogue readers cut sections out of large pages, against
+// glibc memmem finding the same markers in the same bytes: the least any
+// marker search can cost. Prints one ratio a reader and page size; the goal is
+// at most 2 (at least half of memmem's throughput).
+
+#include "catalogue/catalogue_page.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstring>
+#include <iostream>
+#include <map>
+
+namespace {
+
+using namespace catalogue;
+
+// A page whose titles block holds ascending categories of Chinese titles, so
+// every search runs over GBK text to the end of the page.
+struct GeneratedPage
+{
+    Text page;
+    Text titlesBlock;
+    Text lastNumber;
+};
+
+const GeneratedPage& pageOf(size_t bytes)
+{
+    static std::map<size_t, GeneratedPage> pages;
+    auto [slot, fresh] = pages.try_emplace(bytes);
+    if (!fresh)
+        return slot->second;
+    const std::string title = "\xBB\xF9\xB4\xA1\xBD\xCC\xB3\xCC\xA3\xBA\xB2\xCB\xB5\xA5\xBA\xCD\xB6\xD4\xBB\xB0"
+                              "\xBF\xF2"; // 基础教程：菜单和对话框
+    std::string block;
+    int32_t category = 0;
+    while (block.size() + 64 < bytes) {
+        const Text number = decimalText(category++);
+        block += number;
+        for (int line = 0; line < 40; ++line)
+            block += title + "\r\n";
+        block += number + "\r\n";
+    }
+    GeneratedPage& generated = slot->second;
+    generated.titlesBlock = block;
+    generated.page = std::string(page::kTitlesStart) + block + std::string(page::kTitlesEnd);
+    generated.lastNumber = decimalText(category - 1);
+    return generated;
+}
+
+size_t memmemFrom(std::string_view haystack, size_t from, std::string_view needle)
+{
+    const void* hit = memmem(haystack.data() + from, haystack.size() - from, needle.data(), needle.size());
+    return static_cast<size_t>(static_cast<const char*>(hit) - haystack.data());
+}
+
+void TitlesBlock(benchmark::State& state)
+{
+    const GeneratedPage& generated = pageOf(static_cast<size_t>(state.range(0)));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(page::titlesBlock(generated.page));
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * generated.page.size()));
+}
+
+void TitlesBlockMemmem(benchmark::State& state)
+{
+    const GeneratedPage& generated = pageOf(static_cast<size_t>(state.range(0)));
+    const std::string_view page = generated.page;
+    for (auto _ : state) {
+        const size_t start = memmemFrom(page, 0, page::kTitlesStart) + page::kTitlesStart.size();
+        const size_t end = memmemFrom(page, start, page::kTitlesEnd);
+        benchmark::DoNotOptimize(Text(page.substr(start, end - start)));
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * generated.page.size()));
+}
+
+void LastCategorySection(benchmark::State& state)
+{
+    const GeneratedPage& generated = pageOf(static_cast<size_t>(state.range(0)));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(page::titlesSection(generated.titlesBlock, generated.lastNumber));
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * generated.titlesBlock.size()));
+}
+
+void LastCategorySectionMemmem(benchmark::State& state)
+{
+    const GeneratedPage& generated = pageOf(static_cast<size_t>(state.range(0)));
+    const std::string_view block = generated.titlesBlock;
+    const std::string_view number = generated.lastNumber;
+    for (auto _ : state) {
+        const size_t start = memmemFrom(block, 0, number) + number.size();
+        const size_t end = memmemFrom(block, start, number);
+        benchmark::DoNotOptimize(Text(block.substr(start, end - start)));
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * generated.titlesBlock.size()));
+}
+
+constexpr int64_t kOneMiB = 1 << 20;
+BENCHMARK(TitlesBlock)->Arg(kOneMiB)->Arg(16 * kOneMiB);
+BENCHMARK(TitlesBlockMemmem)->Arg(kOneMiB)->Arg(16 * kOneMiB);
+BENCHMARK(LastCategorySection)->Arg(kOneMiB)->Arg(16 * kOneMiB);
+BENCHMARK(LastCategorySectionMemmem)->Arg(kOneMiB)->Arg(16 * kOneMiB);
+
+// Keeps the console output and remembers each run's time for the ratios.
+class RatioReporter : public benchmark::ConsoleReporter
+{
+public:
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs)
+            if (run.run_type == Run::RT_Iteration)
+                times_[run.benchmark_name()] = run.GetAdjustedRealTime();
+    }
+
+    void printRatios() const
+    {
+        for (const char* reader : {"TitlesBlock", "LastCategorySection"})
+            for (const int64_t size : {kOneMiB, 16 * kOneMiB}) {
+                const std::string suffix = "/" + std::to_string(size);
+                const double ratio = times_.at(reader + suffix) / times_.at(reader + std::string("Memmem") + suffix);
+                std::cout << reader << "_" << size / kOneMiB << "MiB_vs_memmem_ratio: " << ratio << "\n";
+            }
+    }
+
+private:
+    std::map<std::string, double> times_;
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.printRatios();
+    benchmark::Shutdown();
+}

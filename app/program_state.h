@@ -1,0 +1,26 @@
+#pragma once
+
+// The state the handlers of both windows share, without locks: everything
+// runs on the GUI thread.
+
+#include "catalogue/text_array.h"
+
+namespace app {
+
+struct ProgramState
+{
+    catalogue::Text CatalogueText;  // the whole catalogue page, set once at start-up
+    catalogue::TextArray LineArray; // the lines of the section that was split last
+    int32_t LoopIndex = 0;          // variable of the counted loops
+    catalogue::Text SectionText;    // the section that was cut out last
+};
+
+// The end-of-program clean-up: page text, then the lines, then the section.
+inline void releaseProgramState(ProgramState& state)
+{
+    state.CatalogueText = {};
+    state.LineArray = {};
+    state.SectionText = {};
+}
+
+} // namespace app

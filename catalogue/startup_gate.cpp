@@ -1,0 +1,47 @@
+// The first handler of every run: download the catalogue page, let the
+// program go on only with a matching version and as the only copy, and fill
+// the category tree.
+
+#include "catalogue/catalogue_page.h"
+#include "platform/default_browser.h"
+#include "platform/gbk.h"
+#include "platform/http_read.h"
+#include "platform/message_box.h"
+#include "platform/single_instance.h"
+#include "ui/main_window/category_tree.h"
+#include "ui/main_window/main_window.h"
+
+#include <QLabel>
+
+namespace ui {
+
+void MainWindow::OnMainWindowCreated()
+{
+    using namespace catalogue;
+    TextArray categoryLines;
+
+    const QByteArray bytes = platform::readWebPage(addresses_.catalogue).value_or(QByteArray());
+    state_.CatalogueText = bytesToText(std::string_view(bytes.constData(), size_t(bytes.size())));
+    state_.SectionText = page::versionText(state_.CatalogueText);
+
+    if (state_.SectionText != platform::toGbk(标签1->text())) {
+        const auto answer = platform::showMessage(this, QStringLiteral("已有最新版本，是否更新"), platform::Buttons::YesNo);
+        if (answer == platform::Answer::Yes)
+            platform::openInDefaultBrowser(addresses_.updateNotice);
+        closeForGood();
+        return;
+    }
+    if (单一实例1->anotherCopyRuns() == 1) {
+        platform::showMessage(this, QStringLiteral("不能打开多个软件！"), platform::Buttons::Ok);
+        closeForGood();
+        return;
+    }
+
+    state_.SectionText = page::categoriesBlock(state_.CatalogueText);
+    categoryLines = splitLines(state_.SectionText);
+    countedLoop(categoryLines, state_.LoopIndex, [&] {
+        树型框1->addItem(categoryLines.at(state_.LoopIndex), state_.LoopIndex, true, 0);
+    });
+}
+
+} // namespace ui

@@ -1,0 +1,102 @@
+#include "platform/http_read.h"
+
+#include <QCursor>
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QTimer>
+
+namespace platform {
+namespace {
+
+bool isWebAddress(const QUrl& address)
+{
+    return address.isValid() && (address.scheme() == u"http" || address.scheme() == u"https");
+}
+
+// Shows the wait cursor for as long as it lives.
+class WaitCursor
+{
+public:
+    WaitCursor() { QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor)); }
+    ~WaitCursor() { QGuiApplication::restoreOverrideCursor(); }
+    WaitCursor(const WaitCursor&) = delete;
+    WaitCursor& operator=(const WaitCursor&) = delete;
+};
+
+struct Response
+{
+    int status = 0;
+    QUrl redirectTarget;
+    QByteArray body;
+    bool complete = false;
+};
+
+// One GET without following redirects; gives up on silence, the overall
+// deadline or an oversized body by aborting the reply.
+Response fetchOnce(QNetworkAccessManager& network, const QUrl& address, const HttpReadLimits& limits,
+                   QTimer& deadline)
+{
+    QNetworkRequest request(address);
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+    QNetworkReply* reply = network.get(request);
+
+    Response response;
+    bool tooLarge = false;
+    QEventLoop loop;
+    QTimer silence;
+    silence.setSingleShot(true);
+    silence.setInterval(limits.silence);
+    QObject::connect(&silence, &QTimer::timeout, reply, &QNetworkReply::abort);
+    const auto connection = QObject::connect(&deadline, &QTimer::timeout, reply, &QNetworkReply::abort);
+    QObject::connect(reply, &QNetworkReply::metaDataChanged, &silence, qOverload<>(&QTimer::start));
+    QObject::connect(reply, &QNetworkReply::readyRead, reply, [&] {
+        silence.start();
+        response.body += reply->readAll();
+        if (response.body.size() > limits.maxBodyBytes) {
+            tooLarge = true;
+            reply->abort();
+        }
+    });
+    QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    silence.start();
+    if (!reply->isFinished())
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
+    QObject::disconnect(connection);
+
+    response.body += reply->readAll();
+    response.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    response.redirectTarget = reply->attribute(QNetworkRequest::RedirectionTargetAttribute).toUrl();
+    response.complete = reply->error() == QNetworkReply::NoError && !tooLarge;
+    reply->deleteLater();
+    return response;
+}
+
+} // namespace
+
+std::optional<QByteArray> readWebPage(const QUrl& address, const HttpReadLimits& limits)
+{
+    const WaitCursor waitCursor;
+    QNetworkAccessManager network;
+    QTimer deadline;
+    deadline.setSingleShot(true);
+    deadline.start(limits.whole);
+
+    QUrl current = address;
+    for (int redirects = 0; redirects <= limits.maxRedirects; ++redirects) {
+        if (!isWebAddress(current) || !deadline.isActive())
+            return std::nullopt;
+        const Response response = fetchOnce(network, current, limits, deadline);
+        if (!response.complete)
+            return std::nullopt;
+        if (response.status >= 200 && response.status < 300)
+            return response.body;
+        if (response.status < 300 || response.status >= 400 || response.redirectTarget.isEmpty())
+            return std::nullopt;
+        current = current.resolved(response.redirectTarget);
+    }
+    return std::nullopt;
+}
+
+} // namespace platform

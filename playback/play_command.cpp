@@ -1,0 +1,60 @@
+// The popup on the title list and its command: play the selected title's
+// address in the player window.
+
+#include "catalogue/catalogue_page.h"
+#include "platform/gbk.h"
+#include "platform/message_box.h"
+#include "playback/player_host.h"
+#include "ui/main_window/category_tree.h"
+#include "ui/main_window/main_window.h"
+#include "ui/main_window/title_list_view.h"
+
+#include <QCursor>
+#include <QMenu>
+
+namespace ui {
+namespace {
+
+// Only web addresses reach the browser: a javascript: address would run page
+// code in the page that is open, and a file: address would open local files on
+// behalf of a page fetched over plain HTTP.
+bool isPlayable(const QUrl& address)
+{
+    return address.isValid() && (address.scheme() == u"http" || address.scheme() == u"https");
+}
+
+} // namespace
+
+void MainWindow::OnTitleListRightButtonDown()
+{
+    if (超级列表框1->selectedRow() != -1)
+        播放->popup(QCursor::pos());
+}
+
+void MainWindow::OnPlayOnline()
+{
+    using namespace catalogue;
+    const int32_t n = 超级列表框1->rowValue(超级列表框1->selectedRow());
+    state_.SectionText = page::addressesBlock(state_.CatalogueText);
+    const Text categoryText = 树型框1->itemText(树型框1->selectedIndex());
+    state_.SectionText = page::addressSection(state_.SectionText, categoryText);
+    state_.LineArray = splitLines(state_.SectionText);
+
+    playback::PlayerWindowInterface* player = player_->load();
+    if (player == nullptr) {
+        platform::showMessage(this, QStringLiteral("无法加载播放器：%1").arg(player_->errorString()),
+                              platform::Buttons::Ok);
+        return;
+    }
+    const Text& line = state_.LineArray.at(n);
+    const QUrl address(platform::fromGbk(line));
+    if (!isPlayable(address)) {
+        platform::showMessage(player->window(),
+                              QStringLiteral("只能播放 http 或 https 地址：%1").arg(platform::fromGbk(line)),
+                              platform::Buttons::Ok);
+        return;
+    }
+    player->setAddress(address);
+}
+
+} // namespace ui

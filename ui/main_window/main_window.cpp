@@ -1,0 +1,179 @@
+#include "ui/main_window/main_window.h"
+
+#include "catalogue/catalogue_page.h"
+#include "platform/run_time_error.h"
+#include "platform/single_instance.h"
+#include "platform/window_tray_icon.h"
+#include "playback/player_host.h"
+#include "ui/main_window/category_tree.h"
+#include "ui/main_window/picture_button.h"
+#include "ui/main_window/pictures.h"
+#include "ui/main_window/title_list_view.h"
+
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QScreen>
+#include <QShortcut>
+#include <QToolBar>
+#include <QToolButton>
+
+namespace ui {
+namespace {
+
+// The window is designed at an outer size of 641 x 496 with a fixed frame of 3
+// pixels and a caption of 20; what the controls are placed in is the rest.
+constexpr QSize kClientSize(641 - 2 * 3, 496 - 2 * 3 - 20);
+
+const QColor kDarkGrey(96, 96, 96);
+const QColor kSilver(192, 192, 192);
+
+// 宋体 where it exists, else a CJK face that draws the same characters.
+QFont songTi(int pixelSize, bool bold)
+{
+    QFont font;
+    font.setFamilies({QStringLiteral("宋体"), QStringLiteral("SimSun"), QStringLiteral("NSimSun"),
+                      QStringLiteral("WenQuanYi Zen Hei"), QStringLiteral("Noto Sans CJK SC")});
+    font.setPixelSize(pixelSize);
+    font.setBold(bold);
+    return font;
+}
+
+void paint(QWidget* widget, QPalette::ColorRole role, const QColor& colour)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(role, colour);
+    widget->setPalette(palette);
+}
+
+template <typename Widget>
+Widget* place(Widget* widget, const char16_t* name, QRect geometry)
+{
+    widget->setObjectName(QString::fromUtf16(name));
+    widget->setGeometry(geometry);
+    widget->setFocusPolicy(Qt::NoFocus);
+    return widget;
+}
+
+// One line of 38 GBK bytes: the users' group and the author.
+const QString kBannerText = QStringLiteral("易语言新手群：218953476 作者：托维林君");
+
+} // namespace
+
+MainWindow::MainWindow(app::ProgramState& state, app::FixedAddresses addresses, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+      state_(state), addresses_(std::move(addresses)), trayIcon_(new platform::WindowTrayIcon(this)),
+      player_(std::make_unique<playback::PlayerHost>())
+{
+    setObjectName(QStringLiteral("MainWindow"));
+    setWindowTitle(QString());
+    setFixedSize(kClientSize);
+    createControls();
+    connectHandlers();
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::createControls()
+{
+    // Created bottom-most first: a later sibling lies above an earlier one.
+    图片框1 = place(new QLabel(this), u"图片框1", {0, 0, 640, 112});
+    图片框1->setPixmap(QPixmap(QStringLiteral(":/pictures/banner.jpg")));
+    图片框1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    分组框1 = place(new QGroupBox(this), u"分组框1", {-1, 0, 72, 65});
+
+    工具条1 = place(new QToolBar(this), u"工具条1", {2, 6, 65, 56});
+    工具条1->setMovable(false);
+    工具条1->setFloatable(false);
+    工具条1->setIconSize(QSize(32, 32));
+    工具条1->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    工具条1->setAutoFillBackground(true);
+    // The box is narrow: no margins, so the caption under the emblem fits.
+    工具条1->setContentsMargins(0, 0, 0, 0);
+    工具条1->layout()->setContentsMargins(0, 0, 0, 0);
+    paint(工具条1, QPalette::Window, kSilver);
+    const PictureList toolbarPictures = {camcorderPicture(), emblemPicture()};
+    QAction* download = 工具条1->addAction(QIcon(toolbarPictures.at(1)), QStringLiteral("易语言下载"));
+    QWidget* downloadButton = 工具条1->widgetForAction(download);
+    downloadButton->setFocusPolicy(Qt::NoFocus);
+    downloadButton->setStyleSheet(QStringLiteral("QToolButton { padding: 0px; margin: 0px; }"));
+
+    树型框1 = place(new CategoryTree(this), u"树型框1", {0, 64, 187, 399});
+    树型框1->setFocusPolicy(Qt::StrongFocus);
+    树型框1->setFont(songTi(14, false));
+    paint(树型框1, QPalette::Text, kDarkGrey);
+    paint(树型框1, QPalette::Base, kSilver);
+
+    超级列表框1 = place(new TitleListView({camcorderPicture()}, this), u"超级列表框1", {187, 64, 449, 399});
+    超级列表框1->setFocusPolicy(Qt::StrongFocus);
+    超级列表框1->setFont(songTi(19, true));
+    paint(超级列表框1, QPalette::Text, kDarkGrey);
+    paint(超级列表框1, QPalette::Base, kSilver);
+    paint(超级列表框1, QPalette::Window, kSilver);
+
+    标签1 = place(new QLabel(QString::fromLatin1(catalogue::page::kOwnVersion), this), u"标签1", {112, 40, 24, 16});
+    标签1->hide();
+
+    透明标签2 = place(new QLabel(kBannerText, this), u"透明标签2", {128, 8, 412, 19});
+    透明标签2->setFont(songTi(19, true));
+    透明标签2->setAttribute(Qt::WA_TranslucentBackground);
+    paint(透明标签2, QPalette::WindowText, QColor(255, 0, 0));
+
+    图形按钮1 = place(new PictureButton(QPixmap(QStringLiteral(":/pictures/contact-button.jpg")), this), u"图形按钮1",
+                  {526, 3, 74, 24});
+
+    单一实例1 = new platform::SingleInstance(this);
+    单一实例1->setObjectName(QStringLiteral("单一实例1"));
+
+    播放 = new QMenu(QStringLiteral("播放"), this);
+    播放->setObjectName(QStringLiteral("播放"));
+    在线播放 = 播放->addAction(QStringLiteral("在线播放"));
+    在线播放->setObjectName(QStringLiteral("在线播放"));
+}
+
+void MainWindow::connectHandlers()
+{
+    connect(图形按钮1, &QAbstractButton::clicked, this, [this] { guarded(&MainWindow::OnContactButtonClick); });
+    connect(工具条1, &QToolBar::actionTriggered, this,
+            [this](QAction* action) { OnToolbarButtonClick(int(工具条1->actions().indexOf(action))); });
+    connect(树型框1, &QTreeWidget::itemSelectionChanged, this, [this] { guarded(&MainWindow::OnCategorySelected); });
+    connect(超级列表框1, &TitleListView::rightButtonDown, this,
+            [this] { guarded(&MainWindow::OnTitleListRightButtonDown); });
+    connect(在线播放, &QAction::triggered, this, [this] { guarded(&MainWindow::OnPlayOnline); });
+    connect(trayIcon_, &platform::WindowTrayIcon::trayEvent, this, &MainWindow::OnTrayIconEvent);
+    // Esc asks the same question as the close box.
+    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, &QWidget::close);
+}
+
+void MainWindow::guarded(void (MainWindow::*handler)())
+{
+    platform::runHandler(this, [this, handler] { (this->*handler)(); });
+}
+
+void MainWindow::load()
+{
+    if (const QScreen* screen = this->screen())
+        move(screen->availableGeometry().center() - QPoint(width() / 2, height() / 2));
+    show();
+    QMetaObject::invokeMethod(this, [this] { guarded(&MainWindow::OnMainWindowCreated); }, Qt::QueuedConnection);
+}
+
+void MainWindow::closeForGood()
+{
+    closingForGood_ = true;
+    close();
+}
+
+void MainWindow::closeEvent(QCloseEvent* event)
+{
+    if (closingForGood_ || OnMainWindowQueryClose())
+        event->accept();
+    else
+        event->ignore();
+}
+
+} // namespace ui

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "catalogue/text.h"
+#include "ui/main_window/pictures.h"
+
+#include <QListWidget>
+
+namespace ui {
+
+// The title list: one row per title with a picture from its picture list and
+// an item value. A right-button press reports itself before anything else and
+// leaves the selection as it was, so a popup offered on it acts on the row
+// the user had chosen; the keyboard's menu key reports the same way.
+class TitleListView : public QListWidget
+{
+    Q_OBJECT
+public:
+    TitleListView(PictureList pictures, QWidget* parent);
+
+    void deleteAllRows();
+    void appendRow(const catalogue::Text& caption, int pictureIndex, int32_t value);
+    // -1 when no row is selected.
+    int32_t selectedRow() const;
+    int32_t rowValue(int32_t row) const;
+    catalogue::Text rowCaption(int32_t row) const;
+
+signals:
+    void rightButtonDown(int x, int y, int modifiers);
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
+private:
+    PictureList pictures_;
+};
+
+} // namespace ui

@@ -1,0 +1,16 @@
+// The two controls that open a fixed page in the user's default browser.
+
+#include "platform/default_browser.h"
+#include "ui/main_window/main_window.h"
+
+namespace ui {
+
+void MainWindow::OnContactButtonClick() { platform::openInDefaultBrowser(addresses_.contact); }
+
+void MainWindow::OnToolbarButtonClick(int index)
+{
+    if (index == 0)
+        platform::openInDefaultBrowser(addresses_.download);
+}
+
+} // namespace ui

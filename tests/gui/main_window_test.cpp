@@ -1,0 +1,180 @@
+// The main window as built: every control's name, kind, place, stacking,
+// visibility, focus rule, font and colours, read from the live window.
+
+#include "catalogue/text_array.h"
+#include "platform/gbk.h"
+#include "platform/run_time_error.h"
+#include "tests/support/message_log.h"
+#include "ui/main_window/category_tree.h"
+#include "ui/main_window/main_window.h"
+#include "ui/main_window/title_list_view.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QToolBar>
+#include <QToolButton>
+#include <QtTest>
+
+class MainWindowTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        window_ = std::make_unique<ui::MainWindow>(state_);
+        window_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+    }
+    void cleanup() { window_.reset(); }
+
+    void controls_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QRect>("geometry");
+        QTest::addColumn<bool>("shown");
+        QTest::addColumn<bool>("takesFocus");
+        QTest::newRow("图形按钮1") << "ui::PictureButton" << QRect(526, 3, 74, 24) << true << false;
+        QTest::newRow("透明标签2") << "QLabel" << QRect(128, 8, 412, 19) << true << false;
+        QTest::newRow("标签1") << "QLabel" << QRect(112, 40, 24, 16) << false << false;
+        QTest::newRow("超级列表框1") << "ui::TitleListView" << QRect(187, 64, 449, 399) << true << true;
+        QTest::newRow("树型框1") << "ui::CategoryTree" << QRect(0, 64, 187, 399) << true << true;
+        QTest::newRow("工具条1") << "QToolBar" << QRect(2, 6, 65, 56) << true << false;
+        QTest::newRow("分组框1") << "QGroupBox" << QRect(-1, 0, 72, 65) << true << false;
+        QTest::newRow("图片框1") << "QLabel" << QRect(0, 0, 640, 112) << true << false;
+    }
+
+    void controls()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QRect, geometry);
+        QFETCH(bool, shown);
+        QFETCH(bool, takesFocus);
+        const auto* control = window_->findChild<QWidget*>(QString::fromUtf8(QTest::currentDataTag()));
+        QVERIFY(control != nullptr);
+        QCOMPARE(QString::fromLatin1(control->metaObject()->className()), kind);
+        QCOMPARE(control->geometry(), geometry);
+        QCOMPARE(control->isVisible(), shown);
+        QCOMPARE(control->focusPolicy() != Qt::NoFocus, takesFocus);
+    }
+
+    void stackingOrderIsTopmostFirst()
+    {
+        const QStringList topmostFirst = {QStringLiteral("图形按钮1"), QStringLiteral("透明标签2"),
+                                          QStringLiteral("标签1"),     QStringLiteral("超级列表框1"),
+                                          QStringLiteral("树型框1"),   QStringLiteral("工具条1"),
+                                          QStringLiteral("分组框1"),   QStringLiteral("图片框1")};
+        QStringList bottomFirst;
+        for (QObject* child : window_->children())
+            if (child->isWidgetType() && topmostFirst.contains(child->objectName()))
+                bottomFirst.prepend(child->objectName());
+        QCOMPARE(bottomFirst, topmostFirst);
+    }
+
+    void windowSettings()
+    {
+        QVERIFY(window_->windowTitle().isEmpty());
+        QCOMPARE(window_->minimumSize(), window_->maximumSize());
+        const Qt::WindowFlags flags = window_->windowFlags();
+        QVERIFY(flags.testFlag(Qt::WindowMinimizeButtonHint));
+        QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
+        QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
+        QVERIFY(window_->findChild<QMenuBar*>() == nullptr);
+        QVERIFY(window_->findChild<QObject*>(QStringLiteral("单一实例1")) != nullptr);
+        QCOMPARE(window_->播放->title(), QStringLiteral("播放"));
+        QCOMPARE(window_->播放->actions().size(), 1);
+        QCOMPARE(window_->在线播放->text(), QStringLiteral("在线播放"));
+        QVERIFY(window_->在线播放->isEnabled() && !window_->在线播放->isCheckable());
+        QVERIFY(!window_->播放->isVisible());
+    }
+
+    void versionLabelStaysHidden()
+    {
+        QCOMPARE(window_->标签1->text(), QStringLiteral("1.1.7"));
+        window_->hide();
+        window_->show();
+        QVERIFY(!window_->标签1->isVisible());
+        QCOMPARE(window_->标签1->text(), QStringLiteral("1.1.7"));
+    }
+
+    void fontsAndColours()
+    {
+        const QFont treeFont = window_->树型框1->font();
+        QCOMPARE(treeFont.pixelSize(), 14);
+        QVERIFY(!treeFont.bold());
+        QCOMPARE(treeFont.families().value(0), QStringLiteral("宋体"));
+        const QFont listFont = window_->超级列表框1->font();
+        QCOMPARE(listFont.pixelSize(), 19);
+        QVERIFY(listFont.bold());
+        const QColor grey(96, 96, 96), silver(192, 192, 192);
+        QCOMPARE(window_->树型框1->palette().color(QPalette::Text), grey);
+        QCOMPARE(window_->树型框1->palette().color(QPalette::Base), silver);
+        QCOMPARE(window_->超级列表框1->palette().color(QPalette::Text), grey);
+        QCOMPARE(window_->超级列表框1->palette().color(QPalette::Base), silver);
+        QCOMPARE(window_->工具条1->palette().color(QPalette::Window), silver);
+        QCOMPARE(window_->透明标签2->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+        QVERIFY(window_->透明标签2->font().bold());
+        QCOMPARE(window_->透明标签2->font().pixelSize(), 19);
+    }
+
+    void bannerTextIsOneLineOf38GbkBytes()
+    {
+        const std::string bytes = platform::toGbk(window_->透明标签2->text());
+        QCOMPARE(bytes.size(), size_t(38));
+        QVERIFY(window_->透明标签2->text().startsWith(QStringLiteral("易语言新手群：")));
+        QVERIFY(window_->透明标签2->text().contains(QStringLiteral(" 作者：")));
+    }
+
+    void toolbarHasOneButtonWithCaptionUnderTheEmblem()
+    {
+        QToolBar* toolbar = window_->工具条1;
+        QCOMPARE(toolbar->actions().size(), 1);
+        QCOMPARE(toolbar->actions().at(0)->text(), QStringLiteral("易语言下载"));
+        QCOMPARE(toolbar->toolButtonStyle(), Qt::ToolButtonTextUnderIcon);
+        QCOMPARE(toolbar->iconSize(), QSize(32, 32));
+    }
+
+    void treeAndListStartEmpty()
+    {
+        QCOMPARE(window_->树型框1->topLevelItemCount(), 0);
+        QCOMPARE(window_->超级列表框1->count(), 0);
+        QCOMPARE(window_->超级列表框1->selectedRow(), -1);
+        QCOMPARE(window_->树型框1->selectedIndex(), -1);
+    }
+
+    void everyRowShowsTheCamcorder()
+    {
+        window_->超级列表框1->appendRow("\xBB\xF9\xB4\xA1", 0, 7); // 基础
+        const QListWidgetItem* row = window_->超级列表框1->item(0);
+        QCOMPARE(row->text(), QStringLiteral("基础"));
+        QCOMPARE(window_->超级列表框1->rowValue(0), 7);
+        const QImage picture = row->icon().pixmap(32, 32).toImage();
+        QCOMPARE(picture.size(), QSize(32, 32));
+        QCOMPARE(qAlpha(picture.pixel(0, 0)), 0);  // white corner: transparent through the mask
+        QCOMPARE(QColor(picture.pixel(10, 10)), QColor(192, 192, 192)); // the silver body
+    }
+
+    void failedElementAccessStopsTheHandlerAndNamesItsKind()
+    {
+        testing_support::MessageLog log;
+        bool reachedPastAccess = false;
+        platform::runHandler(window_.get(), [&] {
+            catalogue::TextArray({"a"}).at(2);
+            reachedPastAccess = true;
+        });
+        QVERIFY(!reachedPastAccess);
+        QCOMPARE(log.texts.size(), 1);
+        QVERIFY(log.texts.at(0).contains(QStringLiteral("数组下标超出成员数")));
+        platform::runHandler(window_.get(), [&] { catalogue::TextArray().at(0); });
+        QVERIFY(log.texts.at(1).contains(QStringLiteral("数组下标小于 1")));
+    }
+
+private:
+    app::ProgramState state_;
+    std::unique_ptr<ui::MainWindow> window_;
+};
+
+QTEST_MAIN(MainWindowTest)
+#include "main_window_test.moc"

@@ -1,0 +1,260 @@
+// The start-up gate and the title list, end to end: the real main window reads
+// its catalogue from a server on loopback that this test scripts.
+
+#include "platform/http_read.h"
+#include "tests/fixtures/worked_example.h"
+#include "tests/support/message_log.h"
+#include "tests/support/opened_urls.h"
+#include "tests/support/scripted_server.h"
+#include "ui/main_window/category_tree.h"
+#include "ui/main_window/main_window.h"
+#include "ui/main_window/title_list_view.h"
+
+#include <QtTest>
+
+using testing_support::MessageLog;
+using testing_support::ScriptedReply;
+using testing_support::ScriptedServer;
+
+namespace {
+
+const QString kUpdateQuestion = QStringLiteral("已有最新版本，是否更新");
+const QString kSecondCopy = QStringLiteral("不能打开多个软件！");
+
+ScriptedReply page(const std::string& bytes, int status = 200)
+{
+    ScriptedReply reply;
+    reply.status = status;
+    reply.body = QByteArray::fromStdString(bytes);
+    return reply;
+}
+
+ScriptedReply redirectTo(const QByteArray& location)
+{
+    ScriptedReply reply;
+    reply.status = 302;
+    reply.location = location;
+    return reply;
+}
+
+app::FixedAddresses addressesFor(const QUrl& catalogue)
+{
+    return {catalogue, QUrl(QStringLiteral("http://127.0.0.1:1/2471395/blog/1024")),
+            QUrl(QStringLiteral("http://127.0.0.1:1/msgrd")), QUrl(QStringLiteral("http://127.0.0.1:1/share/link"))};
+}
+
+QStringList treeTexts(const ui::MainWindow& window)
+{
+    QStringList texts;
+    for (int i = 0; i < window.树型框1->topLevelItemCount(); ++i)
+        texts << window.树型框1->topLevelItem(i)->text(0);
+    return texts;
+}
+
+// Row captions with their item values, as "caption=value".
+QStringList rows(const ui::MainWindow& window)
+{
+    QStringList shown;
+    for (int i = 0; i < window.超级列表框1->count(); ++i)
+        shown << window.超级列表框1->item(i)->text() + u'=' + QString::number(window.超级列表框1->rowValue(i));
+    return shown;
+}
+
+void select(ui::MainWindow& window, int category)
+{
+    window.树型框1->topLevelItem(category)->setSelected(true);
+    window.树型框1->setCurrentItem(window.树型框1->topLevelItem(category));
+}
+
+// One run of the program's first handler against the given catalogue address.
+struct GateRun
+{
+    explicit GateRun(const QUrl& catalogue, platform::Answer answer = platform::Answer::No)
+        : log(answer), window(state, addressesFor(catalogue))
+    {
+        window.show();
+        window.OnMainWindowCreated();
+    }
+
+    app::ProgramState state;
+    MessageLog log;
+    ui::MainWindow window;
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(ScriptedReply)
+Q_DECLARE_METATYPE(std::string)
+
+class StartupGateTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void workedExampleLoadsTheTreeAndEveryCategorysTitles()
+    {
+        ScriptedServer server;
+        server.script(QStringLiteral("/"), page(fixtures::workedExamplePage()));
+        GateRun run(server.url());
+
+        QVERIFY(run.log.texts.isEmpty());
+        QVERIFY(run.window.isVisible());
+        QCOMPARE(treeTexts(run.window), QStringList({"Basics", "Drawing", "Sound"}));
+        for (int i = 0; i < 3; ++i)
+            QCOMPARE(run.window.树型框1->itemValue(i), i + 1);
+        QCOMPARE(run.state.LoopIndex, 4);
+        QCOMPARE(run.state.SectionText, "Basics\r\nDrawing\r\nSound");
+        QCOMPARE(run.state.CatalogueText, fixtures::workedExamplePage());
+
+        select(run.window, 1);
+        QCOMPARE(rows(run.window), QStringList({"Lines and shapes=1", "Colours=2"}));
+        QCOMPARE(run.state.LineArray.count(), 2);
+        QCOMPARE(run.state.LoopIndex, 3);
+        select(run.window, 0);
+        QCOMPARE(rows(run.window), QStringList({"Getting started=1", "Menus and dialogs=2"}));
+        select(run.window, 2);
+        QCOMPARE(rows(run.window), QStringList({"Playing a tone=1"}));
+    }
+
+    void categoryMissingFromTitlesKeepsTheRowsShown()
+    {
+        ScriptedServer server;
+        server.script(QStringLiteral("/"),
+                      page(fixtures::workedExamplePageWith("2Playing a tone2", "Playing a tone")));
+        GateRun run(server.url());
+        select(run.window, 1);
+        const QStringList before = rows(run.window);
+        select(run.window, 2);
+        QCOMPARE(rows(run.window), before);
+        QCOMPARE(run.state.LineArray.at(1), "Lines and shapes");
+        QCOMPARE(run.state.LoopIndex, 3);
+    }
+
+    void serverBehaviours_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<ScriptedReply>("reply");
+        QTest::addColumn<bool>("loads");
+        const std::string example = fixtures::workedExamplePage();
+        QTest::newRow("ok") << "/" << page(example) << true;
+        QTest::newRow("404 with a matching version") << "/" << page(example, 404) << false;
+        QTest::newRow("500") << "/" << page(example, 500) << false;
+        QTest::newRow("redirect to http") << "/moved" << redirectTo("/") << true;
+        QTest::newRow("redirect to file:") << "/moved" << redirectTo("file:///etc/passwd") << false;
+        QTest::newRow("redirect loop") << "/loop" << redirectTo("/loop") << false;
+        QTest::newRow("NUL before the version") << "/" << page(std::string("x\0", 2) + example) << false;
+        QTest::newRow("body over 32 MiB") << "/" << page(example + std::string(33 << 20, ' ')) << false;
+    }
+
+    void serverBehaviours()
+    {
+        QFETCH(QString, path);
+        QFETCH(ScriptedReply, reply);
+        QFETCH(bool, loads);
+        ScriptedServer server;
+        server.script(path, reply);
+        server.script(QStringLiteral("/"), path == u"/" ? reply : page(fixtures::workedExamplePage()));
+        GateRun run(server.url(path));
+        QCOMPARE(run.window.isVisible(), loads);
+        QCOMPARE(run.log.texts, loads ? QStringList() : QStringList({kUpdateQuestion}));
+        QCOMPARE(run.window.树型框1->topLevelItemCount(), loads ? 3 : 0);
+    }
+
+    void refusedConnectionAsksToUpdate()
+    {
+        GateRun run(ScriptedServer::refusingUrl());
+        QCOMPARE(run.log.texts, QStringList({kUpdateQuestion}));
+        QVERIFY(!run.window.isVisible());
+        QCOMPARE(run.state.SectionText, "");
+    }
+
+    void invalidGbkInATitleShowsAReplacementCharacter()
+    {
+        ScriptedServer server;
+        server.script(QStringLiteral("/"), page(fixtures::workedExamplePageWith("Colours1", "Col\x81\x20ours1")));
+        GateRun run(server.url());
+        select(run.window, 1);
+        QCOMPARE(run.window.超级列表框1->item(1)->text(), QStringLiteral("Col\uFFFD ours"));
+        QCOMPARE(run.window.超级列表框1->rowCaption(1), "Col\x81\x20ours");
+    }
+
+    void versionMismatch_data()
+    {
+        QTest::addColumn<std::string>("versionLine");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("opensNotice");
+        const std::string le = "\xC1\xCB";
+        QTest::newRow("1.1.8, yes") << "1.1.8" + le << int(platform::Answer::Yes) << true;
+        QTest::newRow("1.1.8, no") << "1.1.8" + le << int(platform::Answer::No) << false;
+        QTest::newRow("trailing space, yes") << "1.1.7 " + le << int(platform::Answer::Yes) << true;
+    }
+
+    void versionMismatch()
+    {
+        QFETCH(std::string, versionLine);
+        QFETCH(int, answer);
+        QFETCH(bool, opensNotice);
+        ScriptedServer server;
+        server.script(QStringLiteral("/"), page(fixtures::workedExamplePageWith("1.1.7\xC1\xCB", versionLine)));
+        testing_support::OpenedUrls opened;
+        GateRun run(server.url(), platform::Answer(answer));
+        QCOMPARE(run.log.texts, QStringList({kUpdateQuestion}));
+        QVERIFY(!run.window.isVisible());
+        QCOMPARE(opened.urls, opensNotice ? QList<QUrl>({addressesFor({}).updateNotice}) : QList<QUrl>());
+        QCOMPARE(run.window.树型框1->topLevelItemCount(), 0);
+        QCOMPARE(run.state.LineArray.count(), 0);
+    }
+
+    void secondCopyIsRefusedAndTheFirstGoesOn()
+    {
+        ScriptedServer server;
+        server.script(QStringLiteral("/"), page(fixtures::workedExamplePage()));
+        GateRun first(server.url());
+        GateRun second(server.url());
+        QCOMPARE(second.log.texts, QStringList({kSecondCopy}));
+        QVERIFY(!second.window.isVisible());
+        QCOMPARE(second.window.树型框1->topLevelItemCount(), 0);
+        QVERIFY(first.window.isVisible());
+        QCOMPARE(first.window.树型框1->topLevelItemCount(), 3);
+    }
+
+    // The bounds themselves, scaled down so that the run stays short.
+    void readGivesUpOnSilenceDripAndSize_data()
+    {
+        QTest::addColumn<ScriptedReply>("reply");
+        ScriptedReply silent;
+        silent.silent = true;
+        ScriptedReply drip = page(std::string(200, 'x'));
+        drip.dripIntervalMs = 100;
+        ScriptedReply huge = page(std::string(3 << 20, 'x'));
+        QTest::newRow("no answer at all") << silent;
+        QTest::newRow("one byte every 100 ms") << drip;
+        QTest::newRow("body over the cap") << huge;
+    }
+
+    void readGivesUpOnSilenceDripAndSize()
+    {
+        QFETCH(ScriptedReply, reply);
+        ScriptedServer server;
+        server.script(QStringLiteral("/"), reply);
+        platform::HttpReadLimits limits;
+        limits.silence = std::chrono::milliseconds(500);
+        limits.whole = std::chrono::milliseconds(1500);
+        limits.maxBodyBytes = 1 << 20;
+        QElapsedTimer clock;
+        clock.start();
+        QVERIFY(!platform::readWebPage(server.url(), limits).has_value());
+        QVERIFY2(clock.elapsed() < 3000, qPrintable(QString::number(clock.elapsed())));
+    }
+
+    void defaultBoundsAreTheDocumentedOnes()
+    {
+        const platform::HttpReadLimits limits;
+        QCOMPARE(limits.silence, std::chrono::milliseconds(15000));
+        QCOMPARE(limits.whole, std::chrono::milliseconds(60000));
+        QCOMPARE(limits.maxBodyBytes, qint64(32) << 20);
+    }
+};
+
+QTEST_MAIN(StartupGateTest)
+#include "startup_gate_test.moc"

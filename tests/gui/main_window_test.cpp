@@ -5,8 +5,10 @@
 #include "platform/gbk.h"
 #include "platform/run_time_error.h"
 #include "tests/support/message_log.h"
+#include "tests/support/opened_urls.h"
 #include "ui/main_window/category_tree.h"
 #include "ui/main_window/main_window.h"
+#include "ui/main_window/picture_button.h"
 #include "ui/main_window/title_list_view.h"
 
 #include <QGroupBox>
@@ -15,6 +17,7 @@
 #include <QMenuBar>
 #include <QToolBar>
 #include <QToolButton>
+#include <QRegularExpression>
 #include <QtTest>
 
 class MainWindowTest : public QObject
@@ -154,6 +157,32 @@ private slots:
         QCOMPARE(picture.size(), QSize(32, 32));
         QCOMPARE(qAlpha(picture.pixel(0, 0)), 0);  // white corner: transparent through the mask
         QCOMPARE(QColor(picture.pixel(10, 10)), QColor(192, 192, 192)); // the silver body
+    }
+
+    void escapeAsksTheHideToTrayQuestion()
+    {
+        testing_support::MessageLog log(platform::Answer::No);
+        window_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+        QTest::keyClick(window_.get(), Qt::Key_Escape);
+        QCOMPARE(log.texts, QStringList({"是否隐藏到托盘图标？"}));
+        QVERIFY(!window_->isVisible());
+    }
+
+    void webLinksOpenTheirFixedAddresses()
+    {
+        testing_support::OpenedUrls opened;
+        QTest::mouseClick(window_->图形按钮1, Qt::LeftButton);
+        QTest::mouseClick(window_->工具条1->widgetForAction(window_->工具条1->actions().at(0)), Qt::LeftButton);
+        window_->OnToolbarButtonClick(1);
+        window_->OnToolbarButtonClick(-1);
+        const app::FixedAddresses builtIn = app::builtInAddresses();
+        QCOMPARE(opened.urls, QList<QUrl>({builtIn.contact, builtIn.download}));
+        QCOMPARE(builtIn.contact.path(), QStringLiteral("/msgrd"));
+        QVERIFY(builtIn.contact.query().contains(QRegularExpression(QStringLiteral("^v=3&uin=[0-9]+&site=qq&menu=yes$"))));
+        QCOMPARE(builtIn.download.path(), QStringLiteral("/share/link"));
+        QVERIFY(builtIn.download.query().contains(QRegularExpression(QStringLiteral("^shareid=[0-9]+&uk=[0-9]+$"))));
+        QCOMPARE(builtIn.contact.scheme(), QStringLiteral("http"));
     }
 
     void failedElementAccessStopsTheHandlerAndNamesItsKind()

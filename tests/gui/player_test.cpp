@@ -1,0 +1,220 @@
+// The popup, the play command and the player window with the real web engine,
+// on an X display of the test's own.
+
+#include "tests/fixtures/worked_example.h"
+#include "tests/support/message_log.h"
+#include "tests/support/scripted_server.h"
+#include "playback/player_host.h"
+#include "ui/main_window/category_tree.h"
+#include "ui/main_window/main_window.h"
+#include "ui/main_window/title_list_view.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QMenu>
+#include <QScreen>
+#include <QWebEnginePage>
+#include <QWebEngineView>
+#include <QtTest>
+
+using platform::Answer;
+using testing_support::MessageLog;
+using testing_support::ScriptedReply;
+using testing_support::ScriptedServer;
+
+namespace {
+
+ScriptedReply reply(const QByteArray& body)
+{
+    ScriptedReply scripted;
+    scripted.body = body;
+    return scripted;
+}
+
+} // namespace
+
+class PlayerTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        // The worked example, its addresses A1 to A5 made real pages of this server.
+        std::string page = fixtures::workedExamplePage();
+        for (int i = 1; i <= 5; ++i) {
+            const std::string from = "A" + std::to_string(i);
+            page.replace(page.find(from), 2, address(i).toString().toStdString());
+            server_.script(QStringLiteral("/a%1").arg(i), reply("<html><body>title " + QByteArray::number(i)));
+        }
+        server_.script(QStringLiteral("/"), reply(QByteArray::fromStdString(page)));
+        log_ = std::make_unique<MessageLog>(Answer::No);
+        window_ = std::make_unique<ui::MainWindow>(state_, app::FixedAddresses{server_.url(), {}, {}, {}});
+        window_->show();
+        window_->OnMainWindowCreated();
+        QCOMPARE(window_->树型框1->topLevelItemCount(), 3);
+    }
+
+    void cleanup()
+    {
+        window_.reset();
+        log_.reset();
+    }
+
+    void menuComesUpOnlyWhileARowIsSelected()
+    {
+        selectCategory(1);
+        QTest::mouseClick(window_->超级列表框1->viewport(), Qt::RightButton, {}, QPoint(200, 300));
+        QVERIFY(!window_->播放->isVisible());
+        window_->超级列表框1->item(0)->setSelected(true);
+        // Over empty space, far from the selected row: the menu still comes up.
+        QTest::mouseClick(window_->超级列表框1->viewport(), Qt::RightButton, {}, QPoint(200, 300));
+        QTRY_VERIFY(window_->播放->isVisible());
+        QCOMPARE(window_->超级列表框1->selectedRow(), 0);
+        window_->播放->hide();
+    }
+
+    void everyTitlePlaysItsPairedAddressInOnePlayer()
+    {
+        const QList<std::pair<int, int>> titles = {{0, 0}, {0, 1}, {1, 0}, {1, 1}, {2, 0}};
+        QWidget* firstPlayer = nullptr;
+        for (int i = 0; i < titles.size(); ++i) {
+            selectCategory(titles[i].first);
+            window_->超级列表框1->item(titles[i].second)->setSelected(true);
+            window_->在线播放->trigger();
+            QWebEngineView* browser = browserOfPlayer();
+            QVERIFY(browser != nullptr);
+            QCOMPARE(browser->url(), address(i + 1));
+            if (firstPlayer == nullptr)
+                firstPlayer = browser->window();
+            QCOMPARE(browser->window(), firstPlayer); // the open player is reused
+        }
+        QCOMPARE(log_->texts, QStringList({"是否全屏显示视频？"})); // asked once, by the one window
+        QCOMPARE(state_.SectionText, address(5).toString().toStdString());
+        QCOMPARE(state_.LineArray.count(), 1);
+    }
+
+    void aTitleWithoutAnAddressOpensThePlayerAndReportsTheIndex()
+    {
+        // Drawing keeps two titles but loses its second address line.
+        const std::string page = state_.CatalogueText;
+        const std::string second = "\r\n" + address(4).toString().toStdString();
+        state_.CatalogueText.replace(page.find(second), second.size(), "");
+        selectCategory(1);
+        window_->超级列表框1->item(1)->setSelected(true);
+        window_->在线播放->trigger();
+        QWebEngineView* browser = browserOfPlayer();
+        QVERIFY(browser != nullptr && browser->window()->isVisible());
+        QVERIFY(browser->url().isEmpty());
+        QVERIFY(log_->texts.last().contains(QStringLiteral("数组下标超出成员数")));
+    }
+
+    void onlyWebAddressesReachTheBrowser_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::newRow("javascript") << "javascript:alert(1)";
+        QTest::newRow("file") << "file:///etc/passwd";
+        QTest::newRow("no scheme") << "watch/1.html";
+    }
+
+    void onlyWebAddressesReachTheBrowser()
+    {
+        QFETCH(QString, line);
+        const std::string first = address(1).toString().toStdString();
+        state_.CatalogueText.replace(state_.CatalogueText.find(first), first.size(), line.toStdString());
+        selectCategory(0);
+        window_->超级列表框1->item(0)->setSelected(true);
+        window_->在线播放->trigger();
+        QVERIFY(browserOfPlayer()->url().isEmpty());
+        QVERIFY(log_->texts.last().startsWith(QStringLiteral("只能播放 http 或 https 地址")));
+    }
+
+    void fullScreenAnswerMakesAFramelessScreenSizedWindow()
+    {
+        log_->answer = Answer::Yes;
+        playFirstTitle();
+        QWebEngineView* browser = browserOfPlayer();
+        QWidget* player = browser->window();
+        QVERIFY(player->windowFlags().testFlag(Qt::FramelessWindowHint));
+        QCOMPARE(player->size(), player->screen()->geometry().size());
+        QCOMPARE(browser->geometry(), QRect(0, -1, player->width(), player->height() + 1));
+    }
+
+    void windowedAnswerMakesASizeableWindowWhoseBrowserFollowsIt()
+    {
+        playFirstTitle();
+        QWebEngineView* browser = browserOfPlayer();
+        QWidget* player = browser->window();
+        QVERIFY(!player->windowFlags().testFlag(Qt::FramelessWindowHint));
+        QVERIFY(player->windowFlags().testFlag(Qt::Tool)); // kept out of the taskbar
+        QVERIFY(!player->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+        QVERIFY(!player->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+        QVERIFY(player->windowTitle().isEmpty());
+        QCOMPARE(player->size(), QSize(624, 577));
+        QCOMPARE(browser->geometry(), QRect(0, -1, 624, 578));
+        QVERIFY(player->minimumSize() != player->maximumSize());
+        player->resize(700, 500);
+        QTRY_COMPARE(browser->geometry(), QRect(0, -1, 700, 501));
+    }
+
+    void aDemoVideoPageLoadsAndItsVideoGetsData()
+    {
+        QFile clip(QStringLiteral(TOVELIN_SOURCE_DIR "/demo/site/media/clip-1.webm"));
+        QVERIFY(clip.open(QIODevice::ReadOnly));
+        ScriptedReply video = reply(clip.readAll());
+        server_.script(QStringLiteral("/clip.webm"), video);
+        server_.script(QStringLiteral("/a1"), reply("<html><body style='margin:0'>"
+                                                    "<video src='/clip.webm' autoplay muted></video></body></html>"));
+        playFirstTitle();
+        QWebEngineView* browser = browserOfPlayer();
+        QSignalSpy finished(browser, &QWebEngineView::loadFinished);
+        QTRY_VERIFY_WITH_TIMEOUT(!finished.isEmpty(), 20000);
+        QVERIFY(finished.first().first().toBool());
+        // Answers may arrive after this test has ended, so they land in shared state.
+        auto readyState = std::make_shared<int>(-1);
+        const auto ask = [&] {
+            browser->page()->runJavaScript(QStringLiteral("document.querySelector('video').readyState"),
+                                           [readyState](const QVariant& state) { *readyState = state.toInt(); });
+            return *readyState >= 2; // HAVE_CURRENT_DATA
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(ask(), 20000);
+    }
+
+private:
+    QUrl address(int title) const { return server_.url(QStringLiteral("/a%1").arg(title)); }
+
+    void selectCategory(int index)
+    {
+        window_->树型框1->clearSelection();
+        window_->树型框1->topLevelItem(index)->setSelected(true);
+    }
+
+    void playFirstTitle()
+    {
+        selectCategory(0);
+        window_->超级列表框1->item(0)->setSelected(true);
+        window_->在线播放->trigger();
+    }
+
+    QWebEngineView* browserOfPlayer() const
+    {
+        playback::PlayerWindowInterface* player = window_->player().current();
+        return player != nullptr ? player->window()->findChild<QWebEngineView*>(QStringLiteral("超文本浏览框1"))
+                                 : nullptr;
+    }
+
+    ScriptedServer server_;
+    app::ProgramState state_;
+    std::unique_ptr<MessageLog> log_;
+    std::unique_ptr<ui::MainWindow> window_;
+};
+
+int main(int argc, char** argv)
+{
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    QApplication application(argc, argv);
+    PlayerTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "player_test.moc"

@@ -4,6 +4,7 @@
 #include "catalogue/text_array.h"
 #include "platform/gbk.h"
 #include "platform/run_time_error.h"
+#include "tests/support/main_window_fixture.h"
 #include "tests/support/message_log.h"
 #include "tests/support/opened_urls.h"
 #include "ui/main_window/category_tree.h"
@@ -20,19 +21,11 @@
 #include <QRegularExpression>
 #include <QtTest>
 
-class MainWindowTest : public QObject
+class MainWindowTest : public testing_support::MainWindowFixture
 {
     Q_OBJECT
 
 private slots:
-    void init()
-    {
-        window_ = std::make_unique<ui::MainWindow>(state_);
-        window_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
-    }
-    void cleanup() { window_.reset(); }
-
     void controls_data()
     {
         QTest::addColumn<QString>("kind");
@@ -199,10 +192,6 @@ private slots:
         platform::runHandler(window_.get(), [&] { catalogue::TextArray().at(0); });
         QVERIFY(log.texts.at(1).contains(QStringLiteral("数组下标小于 1")));
     }
-
-private:
-    app::ProgramState state_;
-    std::unique_ptr<ui::MainWindow> window_;
 };
 
 QTEST_MAIN(MainWindowTest)

@@ -2,6 +2,7 @@
 // (the notification area exists) and without one (it does not).
 
 #include "platform/window_tray_icon.h"
+#include "tests/support/main_window_fixture.h"
 #include "tests/support/message_log.h"
 #include "ui/main_window/main_window.h"
 
@@ -12,19 +13,11 @@
 using platform::Answer;
 using platform::WindowTrayIcon;
 
-class TrayTest : public QObject
+class TrayTest : public testing_support::MainWindowFixture
 {
     Q_OBJECT
 
 private slots:
-    void init()
-    {
-        window_ = std::make_unique<ui::MainWindow>(state_);
-        window_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
-    }
-    void cleanup() { window_.reset(); }
-
     void stateTableWithANotificationArea()
     {
         if (!qEnvironmentVariableIsSet("TOVELIN_EXPECT_TRAY"))
@@ -92,10 +85,6 @@ private slots:
         QVERIFY(!window_->isHidden());
         QTRY_VERIFY(window_->isMinimized());
     }
-
-private:
-    app::ProgramState state_;
-    std::unique_ptr<ui::MainWindow> window_;
 };
 
 QTEST_MAIN(TrayTest)

@@ -30,8 +30,9 @@ const GeneratedPage& pageOf(size_t bytes)
     auto [slot, fresh] = pages.try_emplace(bytes);
     if (!fresh)
         return slot->second;
-    const std::string title = "\xBB\xF9\xB4\xA1\xBD\xCC\xB3\xCC\xA3\xBA\xB2\xCB\xB5\xA5\xBA\xCD\xB6\xD4\xBB\xB0"
-                              "\xBF\xF2"; // 基础教程：菜单和对话框
+    const std::string title =
+        "\xBB\xF9\xB4\xA1\xBD\xCC\xB3\xCC\xA3\xBA\xB2\xCB\xB5\xA5\xBA\xCD\xB6\xD4\xBB\xB0"
+        "\xBF\xF2"; // 基础教程：菜单和对话框
     std::string block;
     int32_t category = 0;
     while (block.size() + 64 < bytes) {
@@ -118,7 +119,8 @@ public:
         for (const char* reader : {"TitlesBlock", "LastCategorySection"})
             for (const int64_t size : {kOneMiB, 16 * kOneMiB}) {
                 const std::string suffix = "/" + std::to_string(size);
-                const double ratio = times_.at(reader + suffix) / times_.at(reader + std::string("Memmem") + suffix);
+                const double ratio =
+                    times_.at(reader + suffix) / times_.at(reader + std::string("Memmem") + suffix);
                 std::cout << reader << "_" << size / kOneMiB << "MiB_vs_memmem_ratio: " << ratio << "\n";
             }
     }

@@ -37,7 +37,10 @@ inline Text titlesSection(std::string_view titlesBlock, std::string_view categor
     return TextBetween(titlesBlock, categoryNumber, categoryNumber);
 }
 
-inline Text addressesBlock(std::string_view page) { return TextBetween(page, kAddressesStart, kAddressesEnd); }
+inline Text addressesBlock(std::string_view page)
+{
+    return TextBetween(page, kAddressesStart, kAddressesEnd);
+}
 
 // A category's addresses lie between the first two occurrences of its text.
 inline Text addressSection(std::string_view addressesBlock, std::string_view categoryText)

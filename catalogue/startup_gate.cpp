@@ -25,7 +25,8 @@ void MainWindow::OnMainWindowCreated()
     state_.SectionText = page::versionText(state_.CatalogueText);
 
     if (state_.SectionText != platform::toGbk(标签1->text())) {
-        const auto answer = platform::showMessage(this, QStringLiteral("已有最新版本，是否更新"), platform::Buttons::YesNo);
+        const auto answer =
+            platform::showMessage(this, QStringLiteral("已有最新版本，是否更新"), platform::Buttons::YesNo);
         if (answer == platform::Answer::Yes)
             platform::openInDefaultBrowser(addresses_.updateNotice);
         closeForGood();
@@ -39,9 +40,8 @@ void MainWindow::OnMainWindowCreated()
 
     state_.SectionText = page::categoriesBlock(state_.CatalogueText);
     categoryLines = splitLines(state_.SectionText);
-    countedLoop(categoryLines, state_.LoopIndex, [&] {
-        树型框1->addItem(categoryLines.at(state_.LoopIndex), state_.LoopIndex, true, 0);
-    });
+    countedLoop(categoryLines, state_.LoopIndex,
+                [&] { 树型框1->addItem(categoryLines.at(state_.LoopIndex), state_.LoopIndex, true, 0); });
 }
 
 } // namespace ui

@@ -38,7 +38,8 @@ private:
 
     size_t characterWidthAt(size_t offset) const
     {
-        const bool pair = isLeadByte(byte(offset)) && offset + 1 < text_.size() && isTrailByte(byte(offset + 1));
+        const bool pair =
+            isLeadByte(byte(offset)) && offset + 1 < text_.size() && isTrailByte(byte(offset + 1));
         return pair ? 2 : 1;
     }
 
@@ -60,7 +61,8 @@ int32_t find(std::string_view haystack, std::string_view needle, int32_t start)
     CharacterBoundaries boundaries(haystack);
     size_t offset = static_cast<size_t>(first - 1);
     while (offset + needle.size() <= haystack.size()) {
-        const void* hit = memmem(haystack.data() + offset, haystack.size() - offset, needle.data(), needle.size());
+        const void* hit =
+            memmem(haystack.data() + offset, haystack.size() - offset, needle.data(), needle.size());
         if (hit == nullptr)
             return kNotFound;
         const size_t at = static_cast<size_t>(static_cast<const char*>(hit) - haystack.data());
@@ -84,6 +86,9 @@ Text mid(std::string_view text, int32_t start, int32_t count)
 
 Text decimalText(int32_t number) { return std::to_string(number); }
 
-Text bytesToText(std::string_view bytes) { return Text(bytes.substr(0, std::min(bytes.find('\0'), bytes.size()))); }
+Text bytesToText(std::string_view bytes)
+{
+    return Text(bytes.substr(0, std::min(bytes.find('\0'), bytes.size())));
+}
 
 } // namespace catalogue

@@ -51,8 +51,7 @@ TextArray splitLines(std::string_view text);
 // count is taken once, loopIndex is set from the counter at the start of every
 // pass, and afterwards holds count + 1. A body (or anything it calls) that
 // writes loopIndex cannot change which passes run.
-template <typename Body>
-void countedLoop(const TextArray& array, int32_t& loopIndex, Body&& body)
+template <typename Body> void countedLoop(const TextArray& array, int32_t& loopIndex, Body&& body)
 {
     const int32_t count = array.count();
     for (int32_t pass = 1;; ++pass) {

@@ -10,7 +10,10 @@ QString describeRunTimeError(const catalogue::ElementAccessError& error)
     const QString kind = error.kind() == catalogue::ElementAccessError::Kind::IndexBelowOne
                              ? QStringLiteral("数组下标小于 1")
                              : QStringLiteral("数组下标超出成员数");
-    return QStringLiteral("运行时错误：%1（下标 %2，成员数 %3）。").arg(kind).arg(error.index()).arg(error.count());
+    return QStringLiteral("运行时错误：%1（下标 %2，成员数 %3）。")
+        .arg(kind)
+        .arg(error.index())
+        .arg(error.count());
 }
 
 void runHandler(QWidget* owner, const std::function<void()>& handler)

@@ -16,7 +16,8 @@ CreatePlayerWindowFunction PlayerHost::resolveFactory()
 {
     // Beside the executable in the build tree; in the library folder once installed.
     const QDir programFolder(QCoreApplication::applicationDirPath());
-    for (const QString& folder : {programFolder.path(), programFolder.filePath(QStringLiteral(TOVELIN_PLAYER_DIR))}) {
+    for (const QString& folder :
+         {programFolder.path(), programFolder.filePath(QStringLiteral(TOVELIN_PLAYER_DIR))}) {
         library_.setFileName(QDir(folder).filePath(QStringLiteral("tovelin_player")));
         if (library_.load())
             break;
@@ -28,9 +29,10 @@ PlayerWindowInterface* PlayerHost::load()
 {
     if (window_ != nullptr)
         return player_;
-    const CreatePlayerWindowFunction create = library_.isLoaded()
-        ? reinterpret_cast<CreatePlayerWindowFunction>(library_.resolve(kCreatePlayerWindowSymbol))
-        : resolveFactory();
+    const CreatePlayerWindowFunction create =
+        library_.isLoaded()
+            ? reinterpret_cast<CreatePlayerWindowFunction>(library_.resolve(kCreatePlayerWindowSymbol))
+            : resolveFactory();
     if (create == nullptr)
         return nullptr;
     player_ = create(&platform::showMessage);

@@ -22,8 +22,8 @@ public:
 };
 
 // The module asks its questions through the program's own message boxes.
-using ShowMessageFunction = platform::Answer (*)(QWidget* owner, const QString& text, platform::Buttons buttons,
-                                                 const QString& title);
+using ShowMessageFunction = platform::Answer (*)(QWidget* owner, const QString& text,
+                                                 platform::Buttons buttons, const QString& title);
 
 // The module's one export: creates the window, runs its created handler
 // (which asks the full-screen question and arranges the window) and shows it.

@@ -21,9 +21,8 @@ void MainWindow::OnCategorySelected()
     state_.LineArray = splitLines(section);
 
     超级列表框1->setUpdatesEnabled(false);
-    countedLoop(state_.LineArray, state_.LoopIndex, [&] {
-        超级列表框1->appendRow(state_.LineArray.at(state_.LoopIndex), 0, state_.LoopIndex);
-    });
+    countedLoop(state_.LineArray, state_.LoopIndex,
+                [&] { 超级列表框1->appendRow(state_.LineArray.at(state_.LoopIndex), 0, state_.LoopIndex); });
     超级列表框1->setUpdatesEnabled(true);
 }
 

@@ -2,8 +2,8 @@
 
 #include "playback/player/player_window.h"
 
-extern "C" Q_DECL_EXPORT playback::PlayerWindowInterface* tovelin_create_player_window(
-    playback::ShowMessageFunction showMessage)
+extern "C" Q_DECL_EXPORT playback::PlayerWindowInterface*
+tovelin_create_player_window(playback::ShowMessageFunction showMessage)
 {
     auto* player = new playback::PlayerWindow(showMessage);
     player->OnPlayerWindowCreated();

@@ -20,7 +20,8 @@ constexpr Qt::WindowFlags kWindowed = Qt::Tool | Qt::CustomizeWindowHint | Qt::W
 
 } // namespace
 
-PlayerWindow::PlayerWindow(ShowMessageFunction showMessage) : QWidget(nullptr, kWindowed), showMessage_(showMessage)
+PlayerWindow::PlayerWindow(ShowMessageFunction showMessage)
+    : QWidget(nullptr, kWindowed), showMessage_(showMessage)
 {
     setObjectName(QStringLiteral("PlayerWindow"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -38,7 +39,8 @@ void PlayerWindow::setAddress(const QUrl& address) { 超文本浏览框1->setUrl
 
 void PlayerWindow::OnPlayerWindowCreated()
 {
-    const auto answer = showMessage_(this, QStringLiteral("是否全屏显示视频？"), platform::Buttons::YesNo, QString());
+    const auto answer =
+        showMessage_(this, QStringLiteral("是否全屏显示视频？"), platform::Buttons::YesNo, QString());
     if (answer == platform::Answer::Yes) {
         const QSize screen = this->screen()->geometry().size();
         setMinimumSize(0, 0);

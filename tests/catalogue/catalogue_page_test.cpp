@@ -70,7 +70,8 @@ TEST(CataloguePage, PitfallsGiveTheOutcomesMaintainersMustAvoid)
     const std::string addresses = "DrawingA3" + crlf + "A4Drawing" + crlf + "DrawA9Draw";
     EXPECT_EQ(page::addressSection(addresses, "Draw"), "ingA3" + crlf + "A4");
     // A run of 13 plus signs inside the titles block closes it early.
-    const std::string earlyClose = fixtures::workedExamplePageWith("Colours1", "Col" + std::string(13, '+') + "1");
+    const std::string earlyClose =
+        fixtures::workedExamplePageWith("Colours1", "Col" + std::string(13, '+') + "1");
     const std::string cutBlock = page::titlesBlock(earlyClose);
     EXPECT_EQ(catalogue::find(cutBlock, "2"), kNotFound);
     EXPECT_EQ(linesOf(page::titlesSection(cutBlock, "1")), Lines{});

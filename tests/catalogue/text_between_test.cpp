@@ -42,7 +42,8 @@ INSTANTIATE_TEST_SUITE_P(
         BetweenCase{"EmptySource", "", "a", "b", ""},
         BetweenCase{"MissingStartMarkerBeginsAtItsLengthLessOne", "abcdef", "XYZ", "e", "bcd"},
         BetweenCase{"MissingEndMarkerGivesEmpty", "abcdef", "b", "Q", ""},
-        BetweenCase{"EndSearchBeginsAfterWholeStartMarker", plus(21) + "T" + plus(13), plus(21), plus(13), "T"},
+        BetweenCase{"EndSearchBeginsAfterWholeStartMarker", plus(21) + "T" + plus(13), plus(21), plus(13),
+                    "T"},
         BetweenCase{"CaseSensitive", "xABCyabcz", "abc", "z", ""},
         BetweenCase{"FirstOccurrenceOpens", "a1b1c1d", "1", "1", "b"},
         BetweenCase{"NoMatchOnTrailByte",
@@ -58,7 +59,10 @@ TEST(Find, SearchesOnCharacterBoundariesOnly)
     const std::string misaligned = "\xC3\xD1\xBC"; // 醚 then a lone BC
     EXPECT_EQ(catalogue::find(misaligned, "\xD1\xBC"), catalogue::kNotFound);
     // After a byte below 0x40 a new character always begins, whatever came before.
-    EXPECT_EQ(catalogue::find("\xC3\xD1" "1\xD1\xBC", "\xD1\xBC"), 4);
+    EXPECT_EQ(catalogue::find("\xC3\xD1"
+                              "1\xD1\xBC",
+                              "\xD1\xBC"),
+              4);
 }
 
 struct FindCase

@@ -12,7 +12,8 @@ namespace {
 
 void expectPartOf(std::string_view whole, std::string_view part)
 {
-    if (part.find('\0') != std::string_view::npos || (!part.empty() && whole.find(part) == std::string_view::npos))
+    if (part.find('\0') != std::string_view::npos ||
+        (!part.empty() && whole.find(part) == std::string_view::npos))
         std::abort();
 }
 

@@ -16,9 +16,9 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QRegularExpression>
 #include <QToolBar>
 #include <QToolButton>
-#include <QRegularExpression>
 #include <QtTest>
 
 class MainWindowTest : public testing_support::MainWindowFixture
@@ -148,7 +148,7 @@ private slots:
         QCOMPARE(window_->超级列表框1->rowValue(0), 7);
         const QImage picture = row->icon().pixmap(32, 32).toImage();
         QCOMPARE(picture.size(), QSize(32, 32));
-        QCOMPARE(qAlpha(picture.pixel(0, 0)), 0);  // white corner: transparent through the mask
+        QCOMPARE(qAlpha(picture.pixel(0, 0)), 0); // white corner: transparent through the mask
         QCOMPARE(QColor(picture.pixel(10, 10)), QColor(192, 192, 192)); // the silver body
     }
 
@@ -166,15 +166,18 @@ private slots:
     {
         testing_support::OpenedUrls opened;
         QTest::mouseClick(window_->图形按钮1, Qt::LeftButton);
-        QTest::mouseClick(window_->工具条1->widgetForAction(window_->工具条1->actions().at(0)), Qt::LeftButton);
+        QTest::mouseClick(window_->工具条1->widgetForAction(window_->工具条1->actions().at(0)),
+                          Qt::LeftButton);
         window_->OnToolbarButtonClick(1);
         window_->OnToolbarButtonClick(-1);
         const app::FixedAddresses builtIn = app::builtInAddresses();
         QCOMPARE(opened.urls, QList<QUrl>({builtIn.contact, builtIn.download}));
         QCOMPARE(builtIn.contact.path(), QStringLiteral("/msgrd"));
-        QVERIFY(builtIn.contact.query().contains(QRegularExpression(QStringLiteral("^v=3&uin=[0-9]+&site=qq&menu=yes$"))));
+        QVERIFY(builtIn.contact.query().contains(
+            QRegularExpression(QStringLiteral("^v=3&uin=[0-9]+&site=qq&menu=yes$"))));
         QCOMPARE(builtIn.download.path(), QStringLiteral("/share/link"));
-        QVERIFY(builtIn.download.query().contains(QRegularExpression(QStringLiteral("^shareid=[0-9]+&uk=[0-9]+$"))));
+        QVERIFY(builtIn.download.query().contains(
+            QRegularExpression(QStringLiteral("^shareid=[0-9]+&uk=[0-9]+$"))));
         QCOMPARE(builtIn.contact.scheme(), QStringLiteral("http"));
     }
 

@@ -8,15 +8,12 @@
 
 namespace {
 
-QImage load(const char* name)
-{
-    return QImage(QStringLiteral(":/pictures/") + QString::fromLatin1(name));
-}
+QImage load(const char* name) { return QImage(QStringLiteral(":/pictures/") + QString::fromLatin1(name)); }
 
-const QList<QColor> kVgaPalette = {
-    {0, 0, 0},     {128, 0, 0},   {0, 128, 0},   {128, 128, 0}, {0, 0, 128},   {128, 0, 128},
-    {0, 128, 128}, {192, 192, 192}, {128, 128, 128}, {255, 0, 0}, {0, 255, 0},   {255, 255, 0},
-    {0, 0, 255},   {255, 0, 255}, {0, 255, 255}, {255, 255, 255}};
+const QList<QColor> kVgaPalette = {{0, 0, 0},       {128, 0, 0},   {0, 128, 0},   {128, 128, 0},
+                                   {0, 0, 128},     {128, 0, 128}, {0, 128, 128}, {192, 192, 192},
+                                   {128, 128, 128}, {255, 0, 0},   {0, 255, 0},   {255, 255, 0},
+                                   {0, 0, 255},     {255, 0, 255}, {0, 255, 255}, {255, 255, 255}};
 
 } // namespace
 

@@ -1,10 +1,10 @@
 // The popup, the play command and the player window with the real web engine,
 // on an X display of the test's own.
 
+#include "playback/player_host.h"
 #include "tests/fixtures/worked_example.h"
 #include "tests/support/message_log.h"
 #include "tests/support/scripted_server.h"
-#include "playback/player_host.h"
 #include "ui/main_window/category_tree.h"
 #include "ui/main_window/main_window.h"
 #include "ui/main_window/title_list_view.h"
@@ -45,7 +45,8 @@ private slots:
         for (int i = 1; i <= 5; ++i) {
             const std::string from = "A" + std::to_string(i);
             page.replace(page.find(from), 2, address(i).toString().toStdString());
-            server_.script(QStringLiteral("/a%1").arg(i), reply("<html><body>title " + QByteArray::number(i)));
+            server_.script(QStringLiteral("/a%1").arg(i),
+                           reply("<html><body>title " + QByteArray::number(i)));
         }
         server_.script(QStringLiteral("/"), reply(QByteArray::fromStdString(page)));
         log_ = std::make_unique<MessageLog>(Answer::No);
@@ -163,8 +164,9 @@ private slots:
         QVERIFY(clip.open(QIODevice::ReadOnly));
         ScriptedReply video = reply(clip.readAll());
         server_.script(QStringLiteral("/clip.webm"), video);
-        server_.script(QStringLiteral("/a1"), reply("<html><body style='margin:0'>"
-                                                    "<video src='/clip.webm' autoplay muted></video></body></html>"));
+        server_.script(QStringLiteral("/a1"),
+                       reply("<html><body style='margin:0'>"
+                             "<video src='/clip.webm' autoplay muted></video></body></html>"));
         playFirstTitle();
         QWebEngineView* browser = browserOfPlayer();
         QSignalSpy finished(browser, &QWebEngineView::loadFinished);
@@ -173,8 +175,9 @@ private slots:
         // Answers may arrive after this test has ended, so they land in shared state.
         auto readyState = std::make_shared<int>(-1);
         const auto ask = [&] {
-            browser->page()->runJavaScript(QStringLiteral("document.querySelector('video').readyState"),
-                                           [readyState](const QVariant& state) { *readyState = state.toInt(); });
+            browser->page()->runJavaScript(
+                QStringLiteral("document.querySelector('video').readyState"),
+                [readyState](const QVariant& state) { *readyState = state.toInt(); });
             return *readyState >= 2; // HAVE_CURRENT_DATA
         };
         QTRY_VERIFY_WITH_TIMEOUT(ask(), 20000);
@@ -199,8 +202,9 @@ private:
     QWebEngineView* browserOfPlayer() const
     {
         playback::PlayerWindowInterface* player = window_->player().current();
-        return player != nullptr ? player->window()->findChild<QWebEngineView*>(QStringLiteral("超文本浏览框1"))
-                                 : nullptr;
+        return player != nullptr
+                   ? player->window()->findChild<QWebEngineView*>(QStringLiteral("超文本浏览框1"))
+                   : nullptr;
     }
 
     ScriptedServer server_;

@@ -64,9 +64,10 @@ private slots:
             copies.push_back(std::make_unique<QProcess>());
             copies.back()->start(probePath(), {server_.url().toString(), QStringLiteral("3000")});
         }
-        QTRY_VERIFY_WITH_TIMEOUT(std::all_of(copies.begin(), copies.end(),
-                                             [](const auto& copy) { return copy->state() == QProcess::NotRunning; }),
-                                 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            std::all_of(copies.begin(), copies.end(),
+                        [](const auto& copy) { return copy->state() == QProcess::NotRunning; }),
+            60000);
         int loaded = 0, refused = 0;
         for (const auto& copy : copies) {
             const QString outcome = QString::fromUtf8(copy->readAll().trimmed());

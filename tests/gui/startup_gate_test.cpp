@@ -40,7 +40,8 @@ ScriptedReply redirectTo(const QByteArray& location)
 app::FixedAddresses addressesFor(const QUrl& catalogue)
 {
     return {catalogue, QUrl(QStringLiteral("http://127.0.0.1:1/2471395/blog/1024")),
-            QUrl(QStringLiteral("http://127.0.0.1:1/msgrd")), QUrl(QStringLiteral("http://127.0.0.1:1/share/link"))};
+            QUrl(QStringLiteral("http://127.0.0.1:1/msgrd")),
+            QUrl(QStringLiteral("http://127.0.0.1:1/share/link"))};
 }
 
 QStringList treeTexts(const ui::MainWindow& window)
@@ -56,7 +57,8 @@ QStringList rows(const ui::MainWindow& window)
 {
     QStringList shown;
     for (int i = 0; i < window.超级列表框1->count(); ++i)
-        shown << window.超级列表框1->item(i)->text() + u'=' + QString::number(window.超级列表框1->rowValue(i));
+        shown << window.超级列表框1->item(i)->text() + u'=' +
+                     QString::number(window.超级列表框1->rowValue(i));
     return shown;
 }
 
@@ -171,7 +173,8 @@ private slots:
     void invalidGbkInATitleShowsAReplacementCharacter()
     {
         ScriptedServer server;
-        server.script(QStringLiteral("/"), page(fixtures::workedExamplePageWith("Colours1", "Col\x81\x20ours1")));
+        server.script(QStringLiteral("/"),
+                      page(fixtures::workedExamplePageWith("Colours1", "Col\x81\x20ours1")));
         GateRun run(server.url());
         select(run.window, 1);
         QCOMPARE(run.window.超级列表框1->item(1)->text(), QStringLiteral("Col\uFFFD ours"));
@@ -195,7 +198,8 @@ private slots:
         QFETCH(int, answer);
         QFETCH(bool, opensNotice);
         ScriptedServer server;
-        server.script(QStringLiteral("/"), page(fixtures::workedExamplePageWith("1.1.7\xC1\xCB", versionLine)));
+        server.script(QStringLiteral("/"),
+                      page(fixtures::workedExamplePageWith("1.1.7\xC1\xCB", versionLine)));
         testing_support::OpenedUrls opened;
         GateRun run(server.url(), platform::Answer(answer));
         QCOMPARE(run.log.texts, QStringList({kUpdateQuestion}));

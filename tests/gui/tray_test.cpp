@@ -60,9 +60,9 @@ private slots:
         const QRect screen = window_->screen()->geometry();
         const QPoint centre(screen.right() - 12, screen.top() + 12);
         QTest::qWait(500);
-        QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QString::number(centre.x()),
-                                                      QString::number(centre.y()), QStringLiteral("click"),
-                                                      QStringLiteral("1")});
+        QProcess::execute(QStringLiteral("xdotool"),
+                          {QStringLiteral("mousemove"), QString::number(centre.x()),
+                           QString::number(centre.y()), QStringLiteral("click"), QStringLiteral("1")});
         QTRY_VERIFY_WITH_TIMEOUT(window_->isVisible(), 5000);
     }
 

@@ -14,13 +14,14 @@ class MessageLog
 public:
     explicit MessageLog(platform::Answer yesNoAnswer = platform::Answer::No)
     {
-        platform::setMessageResponder([this](const QString& text, platform::Buttons buttons, const QString& title) {
-            texts.append(text);
-            titles.append(title);
-            if (buttons == platform::Buttons::Ok)
-                return platform::Answer::Ok;
-            return answer;
-        });
+        platform::setMessageResponder(
+            [this](const QString& text, platform::Buttons buttons, const QString& title) {
+                texts.append(text);
+                titles.append(title);
+                if (buttons == platform::Buttons::Ok)
+                    return platform::Answer::Ok;
+                return answer;
+            });
         answer = yesNoAnswer;
     }
     ~MessageLog() { platform::setMessageResponder({}); }

@@ -56,8 +56,9 @@ void ScriptedServer::answer(QTcpSocket* socket)
     if (reply.silent)
         return;
     const qint64 length = reply.declaredLength >= 0 ? reply.declaredLength : reply.body.size();
-    QByteArray head = "HTTP/1.1 " + QByteArray::number(reply.status) + " Scripted\r\nContent-Length: " +
-                      QByteArray::number(length) + "\r\nConnection: close\r\n";
+    QByteArray head = "HTTP/1.1 " + QByteArray::number(reply.status) +
+                      " Scripted\r\nContent-Length: " + QByteArray::number(length) +
+                      "\r\nConnection: close\r\n";
     if (!reply.location.isEmpty())
         head += "Location: " + reply.location + "\r\n";
     socket->write(head + "\r\n");

@@ -14,9 +14,9 @@ struct ScriptedReply
 {
     int status = 200;
     QByteArray body;
-    QByteArray location;       // sent as Location when not empty
-    bool silent = false;       // accept the request and never answer
-    int dripIntervalMs = 0;    // send the body one byte at a time
+    QByteArray location;        // sent as Location when not empty
+    bool silent = false;        // accept the request and never answer
+    int dripIntervalMs = 0;     // send the body one byte at a time
     qint64 declaredLength = -1; // Content-Length when it should differ from the body
 };
 

@@ -35,7 +35,10 @@ QByteArray bitmapOf(const QImage& source)
     for (int y = size - 1; y >= 0; --y)
         for (int x = 0; x < size; ++x) {
             const QRgb pixel = image.pixel(x, y);
-            out.append(char(qBlue(pixel))).append(char(qGreen(pixel))).append(char(qRed(pixel))).append(char(qAlpha(pixel)));
+            out.append(char(qBlue(pixel)))
+                .append(char(qGreen(pixel)))
+                .append(char(qRed(pixel)))
+                .append(char(qAlpha(pixel)));
         }
     for (int y = size - 1; y >= 0; --y) {
         QByteArray row(maskStride, '\0');

@@ -90,11 +90,11 @@ std::pair<QImage, QImage> emblem()
     p.drawRoundedRect(QRect(1, 9, 17, 17), 2, 2);
     p.setPen(vga::white);
     p.setBrush(Qt::NoBrush);
-    p.drawRect(4, 11, 10, 4);                  // the bar, outlined
-    for (const int x : {4, 7, 10})             // three rising strokes
+    p.drawRect(4, 11, 10, 4);      // the bar, outlined
+    for (const int x : {4, 7, 10}) // three rising strokes
         p.drawLine(x, 22, x + 3, 18);
-    p.drawLine(15, 16, 15, 23);                // the stroke at the right...
-    p.drawLine(15, 23, 13, 24);                // ...bending left at the bottom
+    p.drawLine(15, 16, 15, 23); // the stroke at the right...
+    p.drawLine(15, 23, 13, 24); // ...bending left at the bottom
     p.end();
 
     QImage opaqueWhite(32, 32, QImage::Format_RGB32);
@@ -183,12 +183,14 @@ QImage banner()
         QRandomGenerator random(7);
         const QRectF box = letter.boundingRect();
         for (int i = 0; i < 90; ++i) {
-            const QPointF base(box.left() + random.bounded(box.width()), box.top() + random.bounded(box.height()));
+            const QPointF base(box.left() + random.bounded(box.width()),
+                               box.top() + random.bounded(box.height()));
             if (!letter.contains(base))
                 continue;
             const double height = 8 + random.bounded(18.0);
             QPainterPath tongue(base + QPointF(-3, 0));
-            tongue.quadTo(base + QPointF(-4, -height * 0.6), base + QPointF(random.bounded(6.0) - 3, -height));
+            tongue.quadTo(base + QPointF(-4, -height * 0.6),
+                          base + QPointF(random.bounded(6.0) - 3, -height));
             tongue.quadTo(base + QPointF(4, -height * 0.6), base + QPointF(3, 0));
             QLinearGradient fade(base, base - QPointF(0, height));
             fade.setColorAt(0, QColor(255, 150, 0, 230));

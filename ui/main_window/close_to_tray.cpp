@@ -10,8 +10,8 @@ namespace ui {
 
 bool MainWindow::OnMainWindowQueryClose()
 {
-    const auto answer = platform::showMessage(this, QStringLiteral("是否隐藏到托盘图标？"), platform::Buttons::YesNo,
-                                              QStringLiteral("选择"));
+    const auto answer = platform::showMessage(this, QStringLiteral("是否隐藏到托盘图标？"),
+                                              platform::Buttons::YesNo, QStringLiteral("选择"));
     if (answer != platform::Answer::Yes)
         return true;
     if (platform::WindowTrayIcon::notificationAreaExists()) {

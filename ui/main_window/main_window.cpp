@@ -12,8 +12,8 @@
 
 #include <QCloseEvent>
 #include <QGroupBox>
-#include <QLayout>
 #include <QLabel>
+#include <QLayout>
 #include <QMenu>
 #include <QScreen>
 #include <QShortcut>
@@ -48,8 +48,7 @@ void paint(QWidget* widget, QPalette::ColorRole role, const QColor& colour)
     widget->setPalette(palette);
 }
 
-template <typename Widget>
-Widget* place(Widget* widget, const char16_t* name, QRect geometry)
+template <typename Widget> Widget* place(Widget* widget, const char16_t* name, QRect geometry)
 {
     widget->setObjectName(QString::fromUtf16(name));
     widget->setGeometry(geometry);
@@ -115,7 +114,8 @@ void MainWindow::createControls()
     paint(超级列表框1, QPalette::Base, kSilver);
     paint(超级列表框1, QPalette::Window, kSilver);
 
-    标签1 = place(new QLabel(QString::fromLatin1(catalogue::page::kOwnVersion), this), u"标签1", {112, 40, 24, 16});
+    标签1 = place(new QLabel(QString::fromLatin1(catalogue::page::kOwnVersion), this), u"标签1",
+                  {112, 40, 24, 16});
     标签1->hide();
 
     透明标签2 = place(new QLabel(kBannerText, this), u"透明标签2", {128, 8, 412, 19});
@@ -123,8 +123,8 @@ void MainWindow::createControls()
     透明标签2->setAttribute(Qt::WA_TranslucentBackground);
     paint(透明标签2, QPalette::WindowText, QColor(255, 0, 0));
 
-    图形按钮1 = place(new PictureButton(QPixmap(QStringLiteral(":/pictures/contact-button.jpg")), this), u"图形按钮1",
-                  {526, 3, 74, 24});
+    图形按钮1 = place(new PictureButton(QPixmap(QStringLiteral(":/pictures/contact-button.jpg")), this),
+                      u"图形按钮1", {526, 3, 74, 24});
 
     单一实例1 = new platform::SingleInstance(this);
     单一实例1->setObjectName(QStringLiteral("单一实例1"));
@@ -137,10 +137,12 @@ void MainWindow::createControls()
 
 void MainWindow::connectHandlers()
 {
-    connect(图形按钮1, &QAbstractButton::clicked, this, [this] { guarded(&MainWindow::OnContactButtonClick); });
+    connect(图形按钮1, &QAbstractButton::clicked, this,
+            [this] { guarded(&MainWindow::OnContactButtonClick); });
     connect(工具条1, &QToolBar::actionTriggered, this,
             [this](QAction* action) { OnToolbarButtonClick(int(工具条1->actions().indexOf(action))); });
-    connect(树型框1, &QTreeWidget::itemSelectionChanged, this, [this] { guarded(&MainWindow::OnCategorySelected); });
+    connect(树型框1, &QTreeWidget::itemSelectionChanged, this,
+            [this] { guarded(&MainWindow::OnCategorySelected); });
     connect(超级列表框1, &TitleListView::rightButtonDown, this,
             [this] { guarded(&MainWindow::OnTitleListRightButtonDown); });
     connect(在线播放, &QAction::triggered, this, [this] { guarded(&MainWindow::OnPlayOnline); });
@@ -159,7 +161,8 @@ void MainWindow::load()
     if (const QScreen* screen = this->screen())
         move(screen->availableGeometry().center() - QPoint(width() / 2, height() / 2));
     show();
-    QMetaObject::invokeMethod(this, [this] { guarded(&MainWindow::OnMainWindowCreated); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this] { guarded(&MainWindow::OnMainWindowCreated); }, Qt::QueuedConnection);
 }
 
 void MainWindow::closeForGood()

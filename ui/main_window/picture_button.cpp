@@ -4,7 +4,8 @@
 
 namespace ui {
 
-PictureButton::PictureButton(const QPixmap& picture, QWidget* parent) : QAbstractButton(parent), picture_(picture)
+PictureButton::PictureButton(const QPixmap& picture, QWidget* parent)
+    : QAbstractButton(parent), picture_(picture)
 {
     setCursor(Qt::PointingHandCursor);
 }

@@ -17,7 +17,8 @@ QPixmap masked(const QString& picture, const QString& mask)
 
 QPixmap camcorderPicture()
 {
-    return masked(QStringLiteral(":/pictures/camcorder.png"), QStringLiteral(":/pictures/camcorder-mask.png"));
+    return masked(QStringLiteral(":/pictures/camcorder.png"),
+                  QStringLiteral(":/pictures/camcorder-mask.png"));
 }
 
 QPixmap emblemPicture()

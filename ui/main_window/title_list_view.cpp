@@ -13,7 +13,8 @@ constexpr int kValueRole = Qt::UserRole + 1;
 
 } // namespace
 
-TitleListView::TitleListView(PictureList pictures, QWidget* parent) : QListWidget(parent), pictures_(std::move(pictures))
+TitleListView::TitleListView(PictureList pictures, QWidget* parent)
+    : QListWidget(parent), pictures_(std::move(pictures))
 {
     setViewMode(QListView::ListMode);
     setIconSize(QSize(32, 32));

@@ -20,8 +20,11 @@ void MainWindow::OnMainWindowCreated()
     using namespace catalogue;
     TextArray categoryLines;
 
-    const QByteArray bytes = platform::readWebPage(addresses_.catalogue).value_or(QByteArray());
-    state_.CatalogueText = bytesToText(std::string_view(bytes.constData(), size_t(bytes.size())));
+    // The downloaded bytes live only until they are text; a failed read is an empty page.
+    state_.CatalogueText = [this] {
+        const QByteArray bytes = platform::readWebPage(addresses_.catalogue).value_or(QByteArray());
+        return bytesToText(std::string_view(bytes.constData(), size_t(bytes.size())));
+    }();
     state_.SectionText = page::versionText(state_.CatalogueText);
 
     if (state_.SectionText != platform::toGbk(标签1->text())) {

@@ -10,6 +10,7 @@
 #include "ui/main_window/title_list_view.h"
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QFile>
 #include <QMenu>
 #include <QScreen>
@@ -72,6 +73,12 @@ private slots:
         QTest::mouseClick(window_->超级列表框1->viewport(), Qt::RightButton, {}, QPoint(200, 300));
         QTRY_VERIFY(window_->播放->isVisible());
         QCOMPARE(window_->超级列表框1->selectedRow(), 0);
+        window_->播放->hide();
+        QTRY_VERIFY(!window_->播放->isVisible());
+        // The keyboard's menu key offers the same command.
+        QContextMenuEvent fromKeyboard(QContextMenuEvent::Keyboard, QPoint(5, 5), QPoint(5, 5), Qt::NoModifier);
+        QApplication::sendEvent(window_->超级列表框1, &fromKeyboard);
+        QTRY_VERIFY(window_->播放->isVisible());
         window_->播放->hide();
     }
 

@@ -15,14 +15,25 @@ bool isWebAddress(const QUrl& address)
     return address.isValid() && (address.scheme() == u"http" || address.scheme() == u"https");
 }
 
-// Shows the wait cursor for as long as it lives.
+// Shows the wait cursor for as long as it lives, where there is a screen to show it on.
 class WaitCursor
 {
 public:
-    WaitCursor() { QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor)); }
-    ~WaitCursor() { QGuiApplication::restoreOverrideCursor(); }
+    WaitCursor() : shown_(qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr)
+    {
+        if (shown_)
+            QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+    }
+    ~WaitCursor()
+    {
+        if (shown_)
+            QGuiApplication::restoreOverrideCursor();
+    }
     WaitCursor(const WaitCursor&) = delete;
     WaitCursor& operator=(const WaitCursor&) = delete;
+
+private:
+    const bool shown_;
 };
 
 struct Response

@@ -1,0 +1,74 @@
+#include "catalogue/page_check.h"
+#include "tests/fixtures/broken_pages.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+
+namespace {
+
+using catalogue::check::checkPage;
+using catalogue::check::Finding;
+
+TEST(PageCheck, WorkedExampleIsCleanAndReadAsTheProgramReadsIt)
+{
+    const auto report = checkPage(fixtures::playableExamplePage());
+    EXPECT_TRUE(report.findings.empty());
+    EXPECT_TRUE(report.versionMatches);
+    ASSERT_EQ(report.categories.size(), 3u);
+    EXPECT_EQ(report.categories[1].text, "Drawing");
+    EXPECT_EQ(report.categories[1].titles, (std::vector<std::string>{"Lines and shapes", "Colours"}));
+    EXPECT_EQ(report.categories[1].addresses,
+              (std::vector<std::string>{"http://v.example/3", "http://v.example/4"}));
+}
+
+TEST(PageCheck, DemoCatalogueIsClean)
+{
+    std::ifstream file(TOVELIN_SOURCE_DIR "/demo/site/index.html", std::ios::binary);
+    const std::string page{std::istreambuf_iterator<char>(file), {}};
+    ASSERT_FALSE(page.empty());
+    const auto report = checkPage(page);
+    EXPECT_TRUE(report.findings.empty());
+    EXPECT_EQ(report.categories.size(), 4u);
+}
+
+class BrokenPages : public ::testing::TestWithParam<fixtures::BrokenPage>
+{
+};
+
+TEST_P(BrokenPages, PointAtTheRuleTheyBreak)
+{
+    const fixtures::BrokenPage& broken = GetParam();
+    const auto report = checkPage(broken.page);
+    const bool pointed = std::any_of(report.findings.begin(), report.findings.end(), [&](const Finding& finding) {
+        return finding.rule == broken.rule && finding.at.line == broken.line && finding.category == broken.category;
+    });
+    std::string seen;
+    for (const Finding& finding : report.findings)
+        seen += " rule " + std::to_string(int(finding.rule)) + " line " + std::to_string(finding.at.line) +
+                " category " + std::to_string(finding.category) + ";";
+    EXPECT_TRUE(pointed) << broken.name << ":" << seen;
+}
+
+INSTANTIATE_TEST_SUITE_P(Rules, BrokenPages, ::testing::ValuesIn(fixtures::brokenPages()), [](const auto& info) {
+    std::string name = info.param.name;
+    std::replace_if(name.begin(), name.end(), [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
+    return name;
+});
+
+TEST(PageCheck, ColumnsCountCharactersNotBytes)
+{
+    // 基础 is two characters of two bytes each; the digit after them is column 3.
+    const std::string page = fixtures::replacedOnce(fixtures::playableExamplePage(), "0Getting started",
+                                                    "0\xBB\xF9\xB4\xA1" "1");
+    const auto report = checkPage(page);
+    const auto captured = std::find_if(report.findings.begin(), report.findings.end(), [](const Finding& finding) {
+        return finding.rule == catalogue::check::Rule::NumberCaptured;
+    });
+    ASSERT_NE(captured, report.findings.end());
+    EXPECT_EQ(captured->at.line, 7);
+    EXPECT_EQ(captured->at.column, 4);
+}
+
+} // namespace

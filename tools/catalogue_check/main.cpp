@@ -1,0 +1,147 @@
+// catalogue-check: reads a catalogue page the way the program reads it and
+// tells its maintainer what users will see, before the page is published.
+
+#include "catalogue/page_check.h"
+#include "platform/gbk.h"
+#include "platform/http_read.h"
+#include "rule_texts.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTextStream>
+
+#include <optional>
+
+namespace {
+
+constexpr int kClean = 0;
+constexpr int kProblemsFound = 1;
+constexpr int kUnreadable = 2;
+
+const char kUsage[] = R"(usage: catalogue-check [--json] <page>
+
+Reads a catalogue page with the same searches as the program and reports what
+its users will see: the version text, the categories with their numbers, each
+category's titles paired with their addresses, and every problem with its line
+and column, what it does to users, and how to fix it.
+
+  <page>   a file, - for standard input, or an http:// or https:// address
+  --json   print the same report as JSON
+  --help   print this text
+
+Exit status: 0 no problems, 1 problems found, 2 the page could not be read.
+)";
+
+std::optional<QByteArray> readPage(const QString& source)
+{
+    if (source.startsWith(u"http://") || source.startsWith(u"https://"))
+        return platform::readWebPage(QUrl(source));
+    QFile file;
+    const bool opened = source == u"-" ? file.open(stdin, QIODevice::ReadOnly)
+                                       : (file.setFileName(source), file.open(QIODevice::ReadOnly));
+    if (!opened)
+        return std::nullopt;
+    return file.readAll();
+}
+
+QString shown(const catalogue::Text& text) { return platform::fromGbk(text); }
+
+QJsonArray shownAll(const std::vector<catalogue::Text>& texts)
+{
+    QJsonArray array;
+    for (const catalogue::Text& text : texts)
+        array.append(shown(text));
+    return array;
+}
+
+QJsonObject asJson(const QString& source, const catalogue::check::Report& report)
+{
+    QJsonArray categories;
+    for (const auto& category : report.categories)
+        categories.append(QJsonObject{{"number", category.number},
+                                      {"text", shown(category.text)},
+                                      {"titles", shownAll(category.titles)},
+                                      {"addresses", shownAll(category.addresses)}});
+    QJsonArray findings;
+    for (const auto& finding : report.findings) {
+        const RuleText text = describe(finding, shown(finding.subject));
+        QJsonObject entry{{"rule", QString::fromLatin1(text.id)}, {"message", text.explanation}, {"fix", text.fix}};
+        if (finding.at.line > 0) {
+            entry.insert(QStringLiteral("line"), finding.at.line);
+            entry.insert(QStringLiteral("column"), finding.at.column);
+        }
+        if (finding.category >= 0)
+            entry.insert(QStringLiteral("category"), finding.category);
+        findings.append(entry);
+    }
+    return {{"source", source},
+            {"version", shown(report.version)},
+            {"versionMatches", report.versionMatches},
+            {"categories", categories},
+            {"findings", findings}};
+}
+
+void printText(QTextStream& out, const QString& source, const catalogue::check::Report& report)
+{
+    out << "page: " << source << "\n";
+    out << "version: \"" << shown(report.version) << "\" "
+        << (report.versionMatches ? "(the program's own: it runs)" : "(not 1.1.7: the program asks to update and ends)")
+        << "\n";
+    out << "categories: " << report.categories.size() << "\n";
+    for (const auto& category : report.categories) {
+        out << "  " << category.number << "  " << shown(category.text) << "  (" << category.titles.size()
+            << " titles, " << category.addresses.size() << " addresses)\n";
+        for (size_t n = 0; n < std::max(category.titles.size(), category.addresses.size()); ++n) {
+            const QString title = n < category.titles.size() ? shown(category.titles[n]) : QStringLiteral("-");
+            const QString address =
+                n < category.addresses.size() ? shown(category.addresses[n]) : QStringLiteral("(no address)");
+            out << "      " << n + 1 << ". " << title << "  ->  " << address << "\n";
+        }
+    }
+    if (report.findings.empty()) {
+        out << "no problems found\n";
+        return;
+    }
+    out << "problems: " << report.findings.size() << "\n";
+    for (const auto& finding : report.findings) {
+        const RuleText text = describe(finding, shown(finding.subject));
+        out << "  ";
+        if (finding.at.line > 0)
+            out << "line " << finding.at.line << ", column " << finding.at.column << ": ";
+        out << "[" << text.id << "] " << text.explanation << "\n      fix: " << text.fix << "\n";
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication application(argc, argv);
+    QStringList arguments = application.arguments().mid(1);
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    if (arguments.contains(QStringLiteral("--help"))) {
+        out << kUsage;
+        return kClean;
+    }
+    const bool json = arguments.removeAll(QStringLiteral("--json")) > 0;
+    if (arguments.size() != 1) {
+        err << kUsage;
+        return kUnreadable;
+    }
+    const QString source = arguments.first();
+    const std::optional<QByteArray> page = readPage(source);
+    if (!page) {
+        err << "catalogue-check: cannot read " << source << "\n";
+        return kUnreadable;
+    }
+    const auto report = catalogue::check::checkPage(std::string_view(page->constData(), size_t(page->size())));
+    if (json)
+        out << QJsonDocument(asJson(source, report)).toJson();
+    else
+        printText(out, source, report);
+    return report.findings.empty() ? kClean : kProblemsFound;
+}

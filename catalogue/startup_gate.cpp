@@ -20,11 +20,8 @@ void MainWindow::OnMainWindowCreated()
     using namespace catalogue;
     TextArray categoryLines;
 
-    // The downloaded bytes live only until they are text; a failed read is an empty page.
-    state_.CatalogueText = [this] {
-        const QByteArray bytes = platform::readWebPage(addresses_.catalogue).value_or(QByteArray());
-        return bytesToText(std::string_view(bytes.constData(), size_t(bytes.size())));
-    }();
+    // The downloaded bytes become the text in place; a failed read is an empty page.
+    state_.CatalogueText = bytesToText(platform::readWebPage(addresses_.catalogue).value_or(Text()));
     state_.SectionText = page::versionText(state_.CatalogueText);
 
     if (state_.SectionText != platform::toGbk(标签1->text())) {

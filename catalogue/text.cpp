@@ -75,20 +75,28 @@ int32_t find(std::string_view haystack, std::string_view needle, int32_t start)
 
 int32_t length(std::string_view text) { return static_cast<int32_t>(text.size()); }
 
-Text mid(std::string_view text, int32_t start, int32_t count)
+std::string_view midView(std::string_view text, int32_t start, int32_t count)
 {
     const int64_t from = std::max<int64_t>(start, 1);
     const int64_t to = std::min<int64_t>(int64_t{start} + count, static_cast<int64_t>(text.size()) + 1);
     if (from >= to)
         return {};
-    return Text(text.substr(static_cast<size_t>(from - 1), static_cast<size_t>(to - from)));
+    return text.substr(static_cast<size_t>(from - 1), static_cast<size_t>(to - from));
 }
+
+Text mid(std::string_view text, int32_t start, int32_t count) { return Text(midView(text, start, count)); }
 
 Text decimalText(int32_t number) { return std::to_string(number); }
 
 Text bytesToText(std::string_view bytes)
 {
     return Text(bytes.substr(0, std::min(bytes.find('\0'), bytes.size())));
+}
+
+Text bytesToText(Text&& bytes)
+{
+    bytes.resize(std::min(bytes.find('\0'), bytes.size()));
+    return std::move(bytes);
 }
 
 } // namespace catalogue

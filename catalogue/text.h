@@ -26,10 +26,14 @@ int32_t length(std::string_view text);
 // window that lies partly before position 1 or past the end keeps only its
 // existing bytes, and a count of 0 or less gives "".
 Text mid(std::string_view text, int32_t start, int32_t count);
+// The same bytes, as a view into text.
+std::string_view midView(std::string_view text, int32_t start, int32_t count);
 
 Text decimalText(int32_t number);
 
 // The bytes up to, not including, the first NUL byte.
 Text bytesToText(std::string_view bytes);
+// The same, cut in place.
+Text bytesToText(Text&& bytes);
 
 } // namespace catalogue

@@ -2,12 +2,22 @@
 
 namespace catalogue {
 
-Text TextBetween(std::string_view source, std::string_view startMarker, std::string_view endMarker)
+std::string_view ViewBetweenAt(std::string_view source, int32_t startPosition, std::string_view startMarker,
+                               std::string_view endMarker)
 {
-    const int32_t startPosition = find(source, startMarker);
     const int32_t sectionStart = startPosition + length(startMarker);
     const int32_t endPosition = find(source, endMarker, sectionStart);
-    return mid(source, sectionStart, endPosition - sectionStart);
+    return midView(source, sectionStart, endPosition - sectionStart);
+}
+
+std::string_view ViewBetween(std::string_view source, std::string_view startMarker, std::string_view endMarker)
+{
+    return ViewBetweenAt(source, find(source, startMarker), startMarker, endMarker);
+}
+
+Text TextBetween(std::string_view source, std::string_view startMarker, std::string_view endMarker)
+{
+    return Text(ViewBetween(source, startMarker, endMarker));
 }
 
 } // namespace catalogue

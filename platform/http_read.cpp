@@ -40,7 +40,7 @@ struct Response
 {
     int status = 0;
     QUrl redirectTarget;
-    QByteArray body;
+    std::string body;
     bool complete = false;
 };
 
@@ -52,6 +52,9 @@ Response fetchOnce(QNetworkAccessManager& network, const QUrl& address, const Ht
     QNetworkRequest request(address);
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
     QNetworkReply* reply = network.get(request);
+    // The body is moved out as it arrives; a bounded buffer keeps the network
+    // layer from holding a second copy of a large page meanwhile.
+    reply->setReadBufferSize(256 * 1024);
 
     Response response;
     bool tooLarge = false;
@@ -61,11 +64,19 @@ Response fetchOnce(QNetworkAccessManager& network, const QUrl& address, const Ht
     silence.setInterval(limits.silence);
     QObject::connect(&silence, &QTimer::timeout, reply, &QNetworkReply::abort);
     const auto connection = QObject::connect(&deadline, &QTimer::timeout, reply, &QNetworkReply::abort);
-    QObject::connect(reply, &QNetworkReply::metaDataChanged, &silence, qOverload<>(&QTimer::start));
+    QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, [&] {
+        silence.start();
+        // Room for the whole body at once: a page grown by doubling would
+        // briefly need twice its size.
+        const qint64 declared = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong();
+        if (declared > 0 && declared <= limits.maxBodyBytes)
+            response.body.reserve(size_t(declared));
+    });
     QObject::connect(reply, &QNetworkReply::readyRead, reply, [&] {
         silence.start();
-        response.body += reply->readAll();
-        if (response.body.size() > limits.maxBodyBytes) {
+        const QByteArray chunk = reply->readAll();
+        response.body.append(chunk.constData(), size_t(chunk.size()));
+        if (qint64(response.body.size()) > limits.maxBodyBytes) {
             tooLarge = true;
             reply->abort();
         }
@@ -76,7 +87,8 @@ Response fetchOnce(QNetworkAccessManager& network, const QUrl& address, const Ht
         loop.exec(QEventLoop::ExcludeUserInputEvents);
     QObject::disconnect(connection);
 
-    response.body += reply->readAll();
+    const QByteArray rest = reply->readAll();
+    response.body.append(rest.constData(), size_t(rest.size()));
     response.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     response.redirectTarget = reply->attribute(QNetworkRequest::RedirectionTargetAttribute).toUrl();
     response.complete = reply->error() == QNetworkReply::NoError && !tooLarge;
@@ -86,7 +98,7 @@ Response fetchOnce(QNetworkAccessManager& network, const QUrl& address, const Ht
 
 } // namespace
 
-std::optional<QByteArray> readWebPage(const QUrl& address, const HttpReadLimits& limits)
+std::optional<std::string> readWebPage(const QUrl& address, const HttpReadLimits& limits)
 {
     const WaitCursor waitCursor;
     QNetworkAccessManager network;
@@ -98,11 +110,11 @@ std::optional<QByteArray> readWebPage(const QUrl& address, const HttpReadLimits&
     for (int redirects = 0; redirects <= limits.maxRedirects; ++redirects) {
         if (!isWebAddress(current) || !deadline.isActive())
             return std::nullopt;
-        const Response response = fetchOnce(network, current, limits, deadline);
+        Response response = fetchOnce(network, current, limits, deadline);
         if (!response.complete)
             return std::nullopt;
         if (response.status >= 200 && response.status < 300)
-            return response.body;
+            return std::move(response.body);
         if (response.status < 300 || response.status >= 400 || response.redirectTarget.isEmpty())
             return std::nullopt;
         current = current.resolved(response.redirectTarget);

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <QByteArray>
 #include <QUrl>
 
 #include <chrono>
 #include <optional>
+#include <string>
 
 namespace platform {
 
@@ -18,11 +18,11 @@ struct HttpReadLimits
     int maxRedirects = 5;
 };
 
-// Reads the page at address and returns its body, or nothing when the read
+// Reads the page at address and returns its body bytes, or nothing when the read
 // fails: no connection, a status other than 2xx, a redirect away from http or
 // https or past maxRedirects, or a bound of limits passed. To the caller the
 // read is synchronous: the window keeps painting under a wait cursor, and
 // user input waits until the read has returned.
-std::optional<QByteArray> readWebPage(const QUrl& address, const HttpReadLimits& limits = {});
+std::optional<std::string> readWebPage(const QUrl& address, const HttpReadLimits& limits = {});
 
 } // namespace platform

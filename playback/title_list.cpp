@@ -12,13 +12,17 @@ namespace ui {
 void MainWindow::OnCategorySelected()
 {
     using namespace catalogue;
-    const Text titles = page::titlesBlock(state_.CatalogueText);
+    // Views into the page, which no handler changes: the block and the section
+    // are read here and never kept.
+    const std::string_view titles = ViewBetween(state_.CatalogueText, page::kTitlesStart, page::kTitlesEnd);
+    const Text number = decimalText(树型框1->selectedIndex());
+    const int32_t opening = catalogue::find(titles, number);
     // A category missing from the titles block keeps the rows that are shown.
-    if (catalogue::find(titles, decimalText(树型框1->selectedIndex())) == kNotFound)
+    if (opening == kNotFound)
         return;
     超级列表框1->deleteAllRows();
-    const Text section = page::titlesSection(titles, decimalText(树型框1->selectedIndex()));
-    state_.LineArray = splitLines(section);
+    // The section opens at the occurrence just found; it is not searched for again.
+    state_.LineArray = splitLines(ViewBetweenAt(titles, opening, number, number));
 
     超级列表框1->setUpdatesEnabled(false);
     countedLoop(state_.LineArray, state_.LoopIndex,

@@ -33,6 +33,14 @@ TEST(PageCheck, DemoCatalogueIsClean)
     EXPECT_EQ(report.categories.size(), 4u);
 }
 
+} // namespace
+
+namespace fixtures {
+void PrintTo(const BrokenPage& broken, std::ostream* out) { *out << broken.name; }
+} // namespace fixtures
+
+namespace {
+
 class BrokenPages : public ::testing::TestWithParam<fixtures::BrokenPage>
 {
 };

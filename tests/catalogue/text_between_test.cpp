@@ -21,6 +21,8 @@ std::string plus(int n) { return std::string(static_cast<size_t>(n), '+'); }
 // 现, 版 and other double-byte characters are written as GBK bytes.
 const std::string kGbkGe = "\xB8\xF6"; // 个
 
+void PrintTo(const BetweenCase& c, std::ostream* out) { *out << c.name; }
+
 class TextBetweenCases : public ::testing::TestWithParam<BetweenCase>
 {
 };
@@ -73,6 +75,11 @@ struct FindCase
     int32_t expected;
 };
 
+void PrintTo(const FindCase& c, std::ostream* out)
+{
+    *out << "find \"" << c.needle << "\" in \"" << c.haystack << "\" from " << c.start;
+}
+
 class FindCases : public ::testing::TestWithParam<FindCase>
 {
 };
@@ -89,7 +96,8 @@ INSTANTIATE_TEST_SUITE_P(Boundaries, FindCases,
                                            FindCase{"abcabc", "abc", 5, -1}, FindCase{"abc", "abc", -7, 1},
                                            FindCase{"abc", "", 2, 2}, FindCase{"abc", "", 4, 4},
                                            FindCase{"abc", "", 5, -1}, FindCase{"abc", "c", 99, -1},
-                                           FindCase{"", "", 1, 1}, FindCase{"", "a", 1, -1}));
+                                           FindCase{"", "", 1, 1}, FindCase{"", "a", 1, -1}),
+                         [](const auto& info) { return "case" + std::to_string(info.index); });
 
 TEST(Mid, KeepsOnlyTheBytesOfTheWindowThatExist)
 {
@@ -111,7 +119,8 @@ TEST(TextOperations, DecimalTextAndBytesToText)
     EXPECT_EQ(catalogue::decimalText(INT32_MIN), "-2147483648");
     EXPECT_EQ(catalogue::bytesToText(std::string("ab\0cd", 5)), "ab");
     EXPECT_EQ(catalogue::bytesToText(std::string("\0", 1)), "");
-    EXPECT_EQ(catalogue::bytesToText("plain"), "plain");
+    EXPECT_EQ(catalogue::bytesToText(std::string_view("plain\0x", 7)), "plain");
+    EXPECT_EQ(catalogue::bytesToText(std::string("plain")), "plain");
 }
 
 } // namespace

@@ -35,7 +35,7 @@ and column, what it does to users, and how to fix it.
 Exit status: 0 no problems, 1 problems found, 2 the page could not be read.
 )";
 
-std::optional<QByteArray> readPage(const QString& source)
+std::optional<std::string> readPage(const QString& source)
 {
     if (source.startsWith(u"http://") || source.startsWith(u"https://"))
         return platform::readWebPage(QUrl(source));
@@ -44,7 +44,7 @@ std::optional<QByteArray> readPage(const QString& source)
                                        : (file.setFileName(source), file.open(QIODevice::ReadOnly));
     if (!opened)
         return std::nullopt;
-    return file.readAll();
+    return file.readAll().toStdString();
 }
 
 QString shown(const catalogue::Text& text) { return platform::fromGbk(text); }
@@ -133,12 +133,12 @@ int main(int argc, char** argv)
         return kUnreadable;
     }
     const QString source = arguments.first();
-    const std::optional<QByteArray> page = readPage(source);
+    const std::optional<std::string> page = readPage(source);
     if (!page) {
         err << "catalogue-check: cannot read " << source << "\n";
         return kUnreadable;
     }
-    const auto report = catalogue::check::checkPage(std::string_view(page->constData(), size_t(page->size())));
+    const auto report = catalogue::check::checkPage(*page);
     if (json)
         out << QJsonDocument(asJson(source, report)).toJson();
     else

@@ -162,7 +162,12 @@ void MainWindow::load()
         move(screen->availableGeometry().center() - QPoint(width() / 2, height() / 2));
     show();
     QMetaObject::invokeMethod(
-        this, [this] { guarded(&MainWindow::OnMainWindowCreated); }, Qt::QueuedConnection);
+        this,
+        [this] {
+            guarded(&MainWindow::OnMainWindowCreated);
+            emit startUpFinished();
+        },
+        Qt::QueuedConnection);
 }
 
 void MainWindow::closeForGood()

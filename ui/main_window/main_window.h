@@ -72,6 +72,10 @@ public:
     QMenu* 播放 = nullptr;
     QAction* 在线播放 = nullptr;
 
+signals:
+    // The created event's handler has returned: the start-up gate is through.
+    void startUpFinished();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
 

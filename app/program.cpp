@@ -1,0 +1,26 @@
+#include "app/program.h"
+
+#include "ui/main_window/main_window.h"
+
+#include <QApplication>
+#include <QIcon>
+
+namespace app {
+
+void prepareApplication() { QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts); }
+
+ui::MainWindow* startMainWindow(QApplication& application, ProgramState& state, FixedAddresses addresses)
+{
+    application.setWindowIcon(QIcon(QStringLiteral(":/pictures/tovelin.ico")));
+    // The main window may be hidden in the tray while the player is closed.
+    application.setQuitOnLastWindowClosed(false);
+    auto* window = new ui::MainWindow(state, std::move(addresses));
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    // exit() rather than quit(): quitting asks every window to close, and the
+    // program's own windows are already on their way out.
+    QObject::connect(window, &QObject::destroyed, &application, [] { QCoreApplication::exit(0); });
+    window->load();
+    return window;
+}
+
+} // namespace app

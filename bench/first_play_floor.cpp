@@ -1,0 +1,25 @@
+// The least a first play can cost: a bare QWebEngineView loading the same page.
+// Prints the milliseconds from creating the view to the load finishing.
+//   first_play_floor <page url>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QWebEngineView>
+
+#include <cstdio>
+
+int main(int argc, char** argv)
+{
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    QApplication application(argc, argv);
+    QElapsedTimer clock;
+    clock.start();
+    QWebEngineView view;
+    view.resize(624, 577);
+    view.show();
+    QObject::connect(&view, &QWebEngineView::loadFinished, &application, &QCoreApplication::quit);
+    view.setUrl(QUrl(application.arguments().value(1)));
+    application.exec();
+    std::printf("%lld\n", static_cast<long long>(clock.elapsed()));
+    return 0;
+}

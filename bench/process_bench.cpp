@@ -1,0 +1,162 @@
+// Start-up and first play as whole processes, each run beside its floor in
+// turn so that both see the same machine: wall time and peak resident memory
+// from the kernel's accounting. Serves the demo site and a generated large
+// site with the demo server on loopback.
+//   process_bench <bin folder> <demo site folder> [runs]
+
+#include "bench/large_catalogue.h"
+#include "bench/median.h"
+
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+struct Measure
+{
+    double wallMs = 0;
+    double peakRssMiB = 0;
+    std::string output;
+};
+
+Measure run(const std::vector<std::string>& command)
+{
+    int pipeFds[2];
+    if (pipe(pipeFds) != 0)
+        std::exit(1);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, pipeFds[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, pipeFds[0]);
+    std::vector<char*> argv;
+    for (const std::string& part : command)
+        argv.push_back(const_cast<char*>(part.c_str()));
+    argv.push_back(nullptr);
+
+    const auto start = std::chrono::steady_clock::now();
+    pid_t child = 0;
+    if (posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ) != 0) {
+        std::fprintf(stderr, "process_bench: cannot start %s\n", argv[0]);
+        std::exit(1);
+    }
+    close(pipeFds[1]);
+    Measure measure;
+    char buffer[256];
+    for (ssize_t got; (got = read(pipeFds[0], buffer, sizeof buffer)) > 0;)
+        measure.output.append(buffer, size_t(got));
+    close(pipeFds[0]);
+    int status = 0;
+    rusage usage{};
+    wait4(child, &status, 0, &usage);
+    measure.wallMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    measure.peakRssMiB = double(usage.ru_maxrss) / 1024.0;
+    posix_spawn_file_actions_destroy(&actions);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        std::fprintf(stderr, "process_bench: %s failed\n", argv[0]);
+        std::exit(1);
+    }
+    return measure;
+}
+
+pid_t serve(const std::string& server, const std::string& site, int port)
+{
+    const std::string portText = std::to_string(port);
+    char* argv[] = {const_cast<char*>(server.c_str()), const_cast<char*>(site.c_str()),
+                    const_cast<char*>(portText.c_str()), nullptr};
+    pid_t child = 0;
+    if (posix_spawn(&child, argv[0], nullptr, nullptr, argv, environ) != 0)
+        std::exit(1);
+    return child;
+}
+
+void print(const char* name, double value) { std::printf("%s: %.2f\n", name, value); }
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc < 3) {
+        std::fprintf(stderr, "usage: process_bench <bin folder> <demo site folder> [runs]\n");
+        return 2;
+    }
+    const std::string bin = argv[1];
+    const int runs = argc > 3 ? std::atoi(argv[3]) : 7;
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    // A runtime folder of its own, so that no running copy of the program
+    // makes the probes the second copy.
+    const std::filesystem::path runtime = std::filesystem::temp_directory_path() / "tovelin-bench-runtime";
+    std::filesystem::create_directories(runtime);
+    std::filesystem::permissions(runtime, std::filesystem::perms::owner_all);
+    setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
+    if (geteuid() == 0)
+        setenv("QTWEBENGINE_DISABLE_SANDBOX", "1", 0);
+
+    const std::filesystem::path largeSite = std::filesystem::temp_directory_path() / "tovelin-bench-site";
+    std::filesystem::create_directories(largeSite);
+    std::ofstream(largeSite / "index.html", std::ios::binary) << bench::largeCataloguePage(5000, 20);
+
+    constexpr int demoPort = 48191, largePort = 48192;
+    const pid_t demoServer = serve(bin + "/demo_server", argv[2], demoPort);
+    const pid_t largeServer = serve(bin + "/demo_server", largeSite.string(), largePort);
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    const auto url = [](int port, const char* path) { return "http://127.0.0.1:" + std::to_string(port) + path; };
+
+    struct Pair
+    {
+        const char* name;
+        std::vector<std::string> program, floor;
+        std::vector<double> programWall{}, floorWall{}, programRss{}, floorRss{}, programPrinted{}, floorPrinted{};
+    };
+    std::vector<Pair> pairs = {
+        {"startup_demo", {bin + "/startup_probe", url(demoPort, "/")}, {bin + "/startup_floor", url(demoPort, "/")}},
+        {"startup_large", {bin + "/startup_probe", url(largePort, "/")}, {bin + "/startup_floor", url(largePort, "/")}},
+        {"first_play", {bin + "/first_play_probe", url(demoPort, "/")},
+         {bin + "/first_play_floor", url(demoPort, "/watch/1.html")}},
+    };
+    for (int i = 0; i < runs; ++i)
+        for (Pair& pair : pairs) {
+            const Measure program = run(pair.program), floor = run(pair.floor);
+            pair.programWall.push_back(program.wallMs);
+            pair.floorWall.push_back(floor.wallMs);
+            pair.programRss.push_back(program.peakRssMiB);
+            pair.floorRss.push_back(floor.peakRssMiB);
+            pair.programPrinted.push_back(std::atof(program.output.c_str()));
+            pair.floorPrinted.push_back(std::atof(floor.output.c_str()));
+        }
+    kill(demoServer, SIGTERM);
+    kill(largeServer, SIGTERM);
+    waitpid(demoServer, nullptr, 0);
+    waitpid(largeServer, nullptr, 0);
+
+    using bench::median;
+    for (const Pair& pair : pairs) {
+        const std::string name = pair.name;
+        if (name == "first_play") {
+            print("first_play_ms", median(pair.programPrinted));
+            print("first_play_floor_ms", median(pair.floorPrinted));
+            print("first_play_ratio", median(pair.programPrinted) / median(pair.floorPrinted));
+            continue;
+        }
+        const std::string page = name.substr(std::string("startup_").size());
+        print((name + "_wall_ms").c_str(), median(pair.programWall));
+        print((name + "_floor_wall_ms").c_str(), median(pair.floorWall));
+        print((name + "_peak_rss_mib").c_str(), median(pair.programRss));
+        print((name + "_floor_peak_rss_mib").c_str(), median(pair.floorRss));
+        print(("startup_wall_ratio." + page).c_str(), median(pair.programWall) / median(pair.floorWall));
+        print(("startup_peak_rss_ratio." + page).c_str(), median(pair.programRss) / median(pair.floorRss));
+    }
+    return 0;
+}

@@ -1,0 +1,22 @@
+// The program's start-up, measured: starts exactly as the program does against
+// the given catalogue address and exits once the start-up gate is through.
+//   startup_probe <catalogue url>
+
+#include "app/program.h"
+#include "ui/main_window/main_window.h"
+
+#include <QApplication>
+
+int main(int argc, char** argv)
+{
+    app::prepareApplication();
+    QApplication application(argc, argv);
+    app::FixedAddresses addresses = app::builtInAddresses();
+    addresses.catalogue = QUrl(application.arguments().value(1));
+    app::ProgramState state;
+    ui::MainWindow* window = app::startMainWindow(application, state, addresses);
+    // exit(), not quit(): quitting would close the main window through its
+    // hide-to-tray question.
+    QObject::connect(window, &ui::MainWindow::startUpFinished, &application, [] { QCoreApplication::exit(0); });
+    return application.exec();
+}

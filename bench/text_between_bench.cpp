@@ -106,12 +106,15 @@ BENCHMARK(LastCategorySectionMemmem)->Arg(kOneMiB)->Arg(16 * kOneMiB);
 class RatioReporter : public benchmark::ConsoleReporter
 {
 public:
+    RatioReporter() : ConsoleReporter(OO_Tabular) {}
+
     void ReportRuns(const std::vector<Run>& runs) override
     {
         ConsoleReporter::ReportRuns(runs);
+        // The median of the repetitions, or the single run when there are none.
         for (const Run& run : runs)
-            if (run.run_type == Run::RT_Iteration)
-                times_[run.benchmark_name()] = run.GetAdjustedRealTime();
+            if (run.run_type == Run::RT_Iteration || run.aggregate_name == "median")
+                times_[run.run_name.str()] = run.GetAdjustedRealTime();
     }
 
     void printRatios() const
@@ -121,7 +124,7 @@ public:
                 const std::string suffix = "/" + std::to_string(size);
                 const double ratio =
                     times_.at(reader + suffix) / times_.at(reader + std::string("Memmem") + suffix);
-                std::cout << reader << "_" << size / kOneMiB << "MiB_vs_memmem_ratio: " << ratio << "\n";
+                std::cout << reader << "_" << size / kOneMiB << "MiB_memmem_ratio: " << ratio << "\n";
             }
     }
 

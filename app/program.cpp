@@ -11,7 +11,12 @@ void prepareApplication() { QCoreApplication::setAttribute(Qt::AA_ShareOpenGLCon
 
 ui::MainWindow* startMainWindow(QApplication& application, ProgramState& state, FixedAddresses addresses)
 {
-    application.setWindowIcon(QIcon(QStringLiteral(":/pictures/tovelin.ico")));
+    // The icon's two images as PNG: the same pictures as the ICO that the tray
+    // takes, without loading an image plugin at start-up.
+    QIcon icon;
+    icon.addFile(QStringLiteral(":/pictures/tovelin-16.png"), QSize(16, 16));
+    icon.addFile(QStringLiteral(":/pictures/tovelin-32.png"), QSize(32, 32));
+    application.setWindowIcon(icon);
     // The main window may be hidden in the tray while the player is closed.
     application.setQuitOnLastWindowClosed(false);
     auto* window = new ui::MainWindow(state, std::move(addresses));

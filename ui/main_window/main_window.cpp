@@ -80,7 +80,7 @@ void MainWindow::createControls()
 {
     // Created bottom-most first: a later sibling lies above an earlier one.
     图片框1 = place(new QLabel(this), u"图片框1", {0, 0, 640, 112});
-    图片框1->setPixmap(QPixmap(QStringLiteral(":/pictures/banner.jpg")));
+    图片框1->setPixmap(QPixmap(QStringLiteral(":/pictures/banner.jpg"), "JPEG"));
     图片框1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     分组框1 = place(new QGroupBox(this), u"分组框1", {-1, 0, 72, 65});
@@ -123,7 +123,7 @@ void MainWindow::createControls()
     透明标签2->setAttribute(Qt::WA_TranslucentBackground);
     paint(透明标签2, QPalette::WindowText, QColor(255, 0, 0));
 
-    图形按钮1 = place(new PictureButton(QPixmap(QStringLiteral(":/pictures/contact-button.jpg")), this),
+    图形按钮1 = place(new PictureButton(QPixmap(QStringLiteral(":/pictures/contact-button.jpg"), "JPEG"), this),
                       u"图形按钮1", {526, 3, 74, 24});
 
     单一实例1 = new platform::SingleInstance(this);

@@ -22,7 +22,8 @@ int main(int argc, char** argv)
 {
     app::prepareApplication();
     QApplication application(argc, argv);
-    platform::setMessageResponder([](const QString&, platform::Buttons, const QString&) { return platform::Answer::No; });
+    platform::setMessageResponder(
+        [](const QString&, platform::Buttons, const QString&) { return platform::Answer::No; });
     app::FixedAddresses addresses = app::builtInAddresses();
     addresses.catalogue = QUrl(application.arguments().value(1));
     app::ProgramState state;
@@ -35,7 +36,8 @@ int main(int argc, char** argv)
     QElapsedTimer clock;
     clock.start();
     window.在线播放->trigger();
-    QWidget* browser = window.player().current()->window()->findChild<QWidget*>(QStringLiteral("超文本浏览框1"));
+    QWidget* browser =
+        window.player().current()->window()->findChild<QWidget*>(QStringLiteral("超文本浏览框1"));
     // Connected by name: this probe, like the program, does not link the engine.
     QEventLoop untilLoaded;
     QObject::connect(browser, SIGNAL(loadFinished(bool)), &untilLoaded, SLOT(quit()));

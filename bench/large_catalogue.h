@@ -19,8 +19,9 @@ inline std::string largeCataloguePage(int categories, int titlesPerCategory)
 {
     using namespace catalogue::page;
     const std::string crlf = "\r\n";
-    const std::string title = "\xBB\xF9\xB4\xA1\xBD\xCC\xB3\xCC\xA3\xBA\xB2\xCB\xB5\xA5\xBA\xCD\xB6\xD4\xBB\xB0"
-                              "\xBF\xF2"; // 基础教程：菜单和对话框
+    const std::string title =
+        "\xBB\xF9\xB4\xA1\xBD\xCC\xB3\xCC\xA3\xBA\xB2\xCB\xB5\xA5\xBA\xCD\xB6\xD4\xBB\xB0"
+        "\xBF\xF2"; // 基础教程：菜单和对话框
     std::string names, titles, addresses;
     for (int k = 0; k < categories; ++k) {
         names += (k > 0 ? crlf : "") + categoryText(k);
@@ -29,15 +30,17 @@ inline std::string largeCataloguePage(int categories, int titlesPerCategory)
         addresses += (k > 0 ? crlf : "") + categoryText(k);
         for (int n = 0; n < titlesPerCategory; ++n) {
             titles += (n > 0 ? crlf : "") + title;
-            addresses += (n > 0 ? crlf : "") + "http://127.0.0.1:48117/watch/" + std::to_string(n % 12 + 1) + ".html";
+            addresses +=
+                (n > 0 ? crlf : "") + "http://127.0.0.1:48117/watch/" + std::to_string(n % 12 + 1) + ".html";
         }
         titles += number;
         addresses += categoryText(k);
     }
-    return "<html><body>" + crlf + std::string(kVersionStart) + std::string(kOwnVersion) + std::string(kVersionEnd) +
-           crlf + std::string(kCategoriesMarker) + names + std::string(kCategoriesMarker) + crlf +
-           std::string(kTitlesStart) + titles + std::string(kTitlesEnd) + crlf + std::string(kAddressesStart) +
-           addresses + std::string(kAddressesEnd) + crlf + "</body></html>" + crlf;
+    return "<html><body>" + crlf + std::string(kVersionStart) + std::string(kOwnVersion) +
+           std::string(kVersionEnd) + crlf + std::string(kCategoriesMarker) + names +
+           std::string(kCategoriesMarker) + crlf + std::string(kTitlesStart) + titles +
+           std::string(kTitlesEnd) + crlf + std::string(kAddressesStart) + addresses +
+           std::string(kAddressesEnd) + crlf + "</body></html>" + crlf;
 }
 
 } // namespace bench

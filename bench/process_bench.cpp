@@ -61,7 +61,8 @@ Measure run(const std::vector<std::string>& command)
     int status = 0;
     rusage usage{};
     wait4(child, &status, 0, &usage);
-    measure.wallMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    measure.wallMs =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     measure.peakRssMiB = double(usage.ru_maxrss) / 1024.0;
     posix_spawn_file_actions_destroy(&actions);
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
@@ -112,18 +113,26 @@ int main(int argc, char** argv)
     const pid_t demoServer = serve(bin + "/demo_server", argv[2], demoPort);
     const pid_t largeServer = serve(bin + "/demo_server", largeSite.string(), largePort);
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
-    const auto url = [](int port, const char* path) { return "http://127.0.0.1:" + std::to_string(port) + path; };
+    const auto url = [](int port, const char* path) {
+        return "http://127.0.0.1:" + std::to_string(port) + path;
+    };
 
     struct Pair
     {
         const char* name;
         std::vector<std::string> program, floor;
-        std::vector<double> programWall{}, floorWall{}, programRss{}, floorRss{}, programPrinted{}, floorPrinted{};
+        std::vector<double> programWall{}, floorWall{}, programRss{}, floorRss{}, programPrinted{},
+            floorPrinted{};
     };
     std::vector<Pair> pairs = {
-        {"startup_demo", {bin + "/startup_probe", url(demoPort, "/")}, {bin + "/startup_floor", url(demoPort, "/")}},
-        {"startup_large", {bin + "/startup_probe", url(largePort, "/")}, {bin + "/startup_floor", url(largePort, "/")}},
-        {"first_play", {bin + "/first_play_probe", url(demoPort, "/")},
+        {"startup_demo",
+         {bin + "/startup_probe", url(demoPort, "/")},
+         {bin + "/startup_floor", url(demoPort, "/")}},
+        {"startup_large",
+         {bin + "/startup_probe", url(largePort, "/")},
+         {bin + "/startup_floor", url(largePort, "/")}},
+        {"first_play",
+         {bin + "/first_play_probe", url(demoPort, "/")},
          {bin + "/first_play_floor", url(demoPort, "/watch/1.html")}},
     };
     for (int i = 0; i < runs; ++i)

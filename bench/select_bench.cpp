@@ -24,7 +24,8 @@ constexpr int kRuns = 15;
 
 std::string_view between(std::string_view text, std::string_view start, std::string_view end)
 {
-    const char* opening = static_cast<const char*>(memmem(text.data(), text.size(), start.data(), start.size()));
+    const char* opening =
+        static_cast<const char*>(memmem(text.data(), text.size(), start.data(), start.size()));
     const size_t from = size_t(opening - text.data()) + start.size();
     const char* closing =
         static_cast<const char*>(memmem(text.data() + from, text.size() - from, end.data(), end.size()));
@@ -41,7 +42,8 @@ double floorMilliseconds(const std::string& page, QListWidget& list, int categor
     list.clear();
     QStringDecoder decoder("GB18030");
     size_t from = 0;
-    for (size_t end; (end = section.find("\r\n", from)) != std::string_view::npos || from <= section.size();) {
+    for (size_t end;
+         (end = section.find("\r\n", from)) != std::string_view::npos || from <= section.size();) {
         end = std::min(end, section.size());
         list.addItem(decoder.decode(QByteArrayView(section.data() + from, qsizetype(end - from))));
         from = end + 2;
@@ -80,8 +82,8 @@ int main(int argc, char** argv)
         floor.push_back(floorMilliseconds(page, floorList, last - run % 2));
     }
     if (window.超级列表框1->count() != kTitlesPerCategory || floorList.count() != kTitlesPerCategory) {
-        std::fprintf(stderr, "select_bench: the lists hold %d and %d rows, not %d\n", window.超级列表框1->count(),
-                     floorList.count(), kTitlesPerCategory);
+        std::fprintf(stderr, "select_bench: the lists hold %d and %d rows, not %d\n",
+                     window.超级列表框1->count(), floorList.count(), kTitlesPerCategory);
         return 1;
     }
     std::printf("select_ms: %.3f\nselect_floor_ms: %.3f\nselect_ratio: %.2f\n", bench::median(program),

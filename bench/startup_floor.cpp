@@ -1,6 +1,6 @@
 // The least the program's start-up can cost: a bare Qt Widgets window of the
 // same size with a tree and a list, the tree filled with the same category
-// texts from the same page over the same loopback HTTP.
+// texts from the same page over the same loopback HTTP, and painted once filled.
 //   startup_floor <catalogue url>
 
 #include <QApplication>
@@ -36,7 +36,9 @@ int main(int argc, char** argv)
         const QByteArray block = page.mid(start, page.indexOf(marker, start) - start);
         QStringDecoder decoder("GB18030");
         for (const QByteArray& line : block.split('\n'))
-            tree->addTopLevelItem(new QTreeWidgetItem(QStringList(decoder.decode(line.chopped(line.endsWith('\r'))))));
+            tree->addTopLevelItem(
+                new QTreeWidgetItem(QStringList(decoder.decode(line.chopped(line.endsWith('\r'))))));
+        window.repaint();
         application.quit();
     });
     return application.exec();

@@ -1,5 +1,6 @@
 // The program's start-up, measured: starts exactly as the program does against
-// the given catalogue address and exits once the start-up gate is through.
+// the given catalogue address and exits once the start-up gate is through and
+// the filled tree has been painted.
 //   startup_probe <catalogue url>
 
 #include "app/program.h"
@@ -17,6 +18,9 @@ int main(int argc, char** argv)
     ui::MainWindow* window = app::startMainWindow(application, state, addresses);
     // exit(), not quit(): quitting would close the main window through its
     // hide-to-tray question.
-    QObject::connect(window, &ui::MainWindow::startUpFinished, &application, [] { QCoreApplication::exit(0); });
+    QObject::connect(window, &ui::MainWindow::startUpFinished, &application, [window] {
+        window->repaint();
+        QCoreApplication::exit(0);
+    });
     return application.exec();
 }

@@ -37,14 +37,14 @@ const GeneratedPage& pageOf(size_t bytes)
     int32_t category = 0;
     while (block.size() + 64 < bytes) {
         const Text number = decimalText(category++);
-        block += number;
+        block.append(number);
         for (int line = 0; line < 40; ++line)
-            block += title + "\r\n";
-        block += number + "\r\n";
+            block.append(title).append("\r\n");
+        block.append(number).append("\r\n");
     }
     GeneratedPage& generated = slot->second;
     generated.titlesBlock = block;
-    generated.page = std::string(page::kTitlesStart) + block + std::string(page::kTitlesEnd);
+    generated.page.append(page::kTitlesStart).append(block).append(page::kTitlesEnd);
     generated.lastNumber = decimalText(category - 1);
     return generated;
 }
@@ -119,11 +119,11 @@ public:
 
     void printRatios() const
     {
-        for (const char* reader : {"TitlesBlock", "LastCategorySection"})
+        for (const std::string reader : {"TitlesBlock", "LastCategorySection"})
             for (const int64_t size : {kOneMiB, 16 * kOneMiB}) {
-                const std::string suffix = "/" + std::to_string(size);
+                const std::string suffix = std::to_string(size);
                 const double ratio =
-                    times_.at(reader + suffix) / times_.at(reader + std::string("Memmem") + suffix);
+                    times_.at(reader + "/" + suffix) / times_.at(reader + "Memmem/" + suffix);
                 std::cout << reader << "_" << size / kOneMiB << "MiB_memmem_ratio: " << ratio << "\n";
             }
     }

@@ -18,7 +18,8 @@ size_t characterWidth(std::string_view text, size_t offset)
     const auto byte = static_cast<unsigned char>(text[offset]);
     if (byte < 0x80)
         return 1;
-    if (isLeadByte(byte) && offset + 1 < text.size() && isTrailByte(static_cast<unsigned char>(text[offset + 1])))
+    if (isLeadByte(byte) && offset + 1 < text.size() &&
+        isTrailByte(static_cast<unsigned char>(text[offset + 1])))
         return 2;
     return 0;
 }
@@ -90,10 +91,10 @@ bool isPlayable(std::string_view address)
     const size_t first = address.find_first_not_of(" \t");
     if (first == std::string_view::npos)
         return false;
-    Text scheme(address.substr(first, address.find(':', first) == std::string_view::npos
-                                          ? 0
-                                          : address.find(':', first) - first));
-    std::transform(scheme.begin(), scheme.end(), scheme.begin(), [](char c) { return char(std::tolower(c)); });
+    Text scheme(address.substr(
+        first, address.find(':', first) == std::string_view::npos ? 0 : address.find(':', first) - first));
+    std::transform(scheme.begin(), scheme.end(), scheme.begin(),
+                   [](char c) { return char(std::tolower(c)); });
     return scheme == "http" || scheme == "https";
 }
 
@@ -109,16 +110,17 @@ public:
         checkCategories();
         const Cut titles = checkBlock(page::kTitlesStart, page::kTitlesEnd, '+', Rule::TitlesBlockMissing,
                                       Rule::TitlesOpeningTooLong, Rule::TitlesClosedEarly);
-        const Cut addresses = checkBlock(page::kAddressesStart, page::kAddressesEnd, '=',
-                                         Rule::AddressesBlockMissing, Rule::AddressesOpeningTooLong,
-                                         Rule::AddressesClosedEarly);
+        const Cut addresses =
+            checkBlock(page::kAddressesStart, page::kAddressesEnd, '=', Rule::AddressesBlockMissing,
+                       Rule::AddressesOpeningTooLong, Rule::AddressesClosedEarly);
         for (Category& category : report_.categories) {
             checkTitles(category, titles);
             checkAddresses(category, addresses);
         }
-        std::stable_sort(report_.findings.begin(), report_.findings.end(), [](const Finding& a, const Finding& b) {
-            return std::pair(a.at.line, a.at.column) < std::pair(b.at.line, b.at.column);
-        });
+        std::stable_sort(report_.findings.begin(), report_.findings.end(),
+                         [](const Finding& a, const Finding& b) {
+                             return std::pair(a.at.line, a.at.column) < std::pair(b.at.line, b.at.column);
+                         });
         return std::move(report_);
     }
 
@@ -126,8 +128,8 @@ private:
     void add(Rule rule, int64_t offset, int32_t category = -1, Text subject = {}, int32_t first = 0,
              int32_t second = 0)
     {
-        report_.findings.push_back({rule, offset < 0 ? Position{} : map_.at(offset), category, std::move(subject),
-                                    first, second});
+        report_.findings.push_back(
+            {rule, offset < 0 ? Position{} : map_.at(offset), category, std::move(subject), first, second});
     }
 
     void checkBytes()
@@ -176,8 +178,8 @@ private:
         }
     }
 
-    Cut checkBlock(std::string_view startMarker, std::string_view endMarker, char sign, Rule missing, Rule tooLong,
-                   Rule closedEarly)
+    Cut checkBlock(std::string_view startMarker, std::string_view endMarker, char sign, Rule missing,
+                   Rule tooLong, Rule closedEarly)
     {
         const Cut cut = locate(page_, startMarker, endMarker);
         if (!cut.startFound || !cut.endFound) {
@@ -243,10 +245,11 @@ private:
                 }
             }
         }
-        const bool titlesShown = catalogue::find(page::titlesBlock(page_), decimalText(category.number)) != kNotFound;
+        const bool titlesShown =
+            catalogue::find(page::titlesBlock(page_), decimalText(category.number)) != kNotFound;
         if (titlesShown && category.titles.size() != category.addresses.size())
-            add(Rule::CountMismatch, categoryLine, category.number, category.text, int32_t(category.titles.size()),
-                int32_t(category.addresses.size()));
+            add(Rule::CountMismatch, categoryLine, category.number, category.text,
+                int32_t(category.titles.size()), int32_t(category.addresses.size()));
     }
 
     // Whether another, longer category's text stands where this one was found.

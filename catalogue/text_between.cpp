@@ -10,7 +10,8 @@ std::string_view ViewBetweenAt(std::string_view source, int32_t startPosition, s
     return midView(source, sectionStart, endPosition - sectionStart);
 }
 
-std::string_view ViewBetween(std::string_view source, std::string_view startMarker, std::string_view endMarker)
+std::string_view ViewBetween(std::string_view source, std::string_view startMarker,
+                             std::string_view endMarker)
 {
     return ViewBetweenAt(source, find(source, startMarker), startMarker, endMarker);
 }

@@ -12,7 +12,8 @@ Text TextBetween(std::string_view source, std::string_view startMarker, std::str
 
 // The same section as a view into source, for a reader that keeps it no
 // longer than the source.
-std::string_view ViewBetween(std::string_view source, std::string_view startMarker, std::string_view endMarker);
+std::string_view ViewBetween(std::string_view source, std::string_view startMarker,
+                             std::string_view endMarker);
 
 // The same again, for a caller that has already found the start marker at
 // startPosition (as find reports it, -1 included) and need not search twice.

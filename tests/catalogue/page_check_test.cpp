@@ -49,9 +49,11 @@ TEST_P(BrokenPages, PointAtTheRuleTheyBreak)
 {
     const fixtures::BrokenPage& broken = GetParam();
     const auto report = checkPage(broken.page);
-    const bool pointed = std::any_of(report.findings.begin(), report.findings.end(), [&](const Finding& finding) {
-        return finding.rule == broken.rule && finding.at.line == broken.line && finding.category == broken.category;
-    });
+    const bool pointed =
+        std::any_of(report.findings.begin(), report.findings.end(), [&](const Finding& finding) {
+            return finding.rule == broken.rule && finding.at.line == broken.line &&
+                   finding.category == broken.category;
+        });
     std::string seen;
     for (const Finding& finding : report.findings)
         seen += " rule " + std::to_string(int(finding.rule)) + " line " + std::to_string(finding.at.line) +
@@ -59,21 +61,26 @@ TEST_P(BrokenPages, PointAtTheRuleTheyBreak)
     EXPECT_TRUE(pointed) << broken.name << ":" << seen;
 }
 
-INSTANTIATE_TEST_SUITE_P(Rules, BrokenPages, ::testing::ValuesIn(fixtures::brokenPages()), [](const auto& info) {
-    std::string name = info.param.name;
-    std::replace_if(name.begin(), name.end(), [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
-    return name;
-});
+INSTANTIATE_TEST_SUITE_P(Rules, BrokenPages, ::testing::ValuesIn(fixtures::brokenPages()),
+                         [](const auto& info) {
+                             std::string name = info.param.name;
+                             std::replace_if(
+                                 name.begin(), name.end(),
+                                 [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
+                             return name;
+                         });
 
 TEST(PageCheck, ColumnsCountCharactersNotBytes)
 {
     // 基础 is two characters of two bytes each; the digit after them is column 3.
     const std::string page = fixtures::replacedOnce(fixtures::playableExamplePage(), "0Getting started",
-                                                    "0\xBB\xF9\xB4\xA1" "1");
+                                                    "0\xBB\xF9\xB4\xA1"
+                                                    "1");
     const auto report = checkPage(page);
-    const auto captured = std::find_if(report.findings.begin(), report.findings.end(), [](const Finding& finding) {
-        return finding.rule == catalogue::check::Rule::NumberCaptured;
-    });
+    const auto captured =
+        std::find_if(report.findings.begin(), report.findings.end(), [](const Finding& finding) {
+            return finding.rule == catalogue::check::Rule::NumberCaptured;
+        });
     ASSERT_NE(captured, report.findings.end());
     EXPECT_EQ(captured->at.line, 7);
     EXPECT_EQ(captured->at.column, 4);

@@ -32,8 +32,9 @@ std::vector<std::string> lines(const catalogue::TextArray& array)
 
 bool hasFinding(const catalogue::check::Report& report, catalogue::check::Rule rule, int32_t category)
 {
-    return std::any_of(report.findings.begin(), report.findings.end(),
-                       [&](const auto& finding) { return finding.rule == rule && finding.category == category; });
+    return std::any_of(report.findings.begin(), report.findings.end(), [&](const auto& finding) {
+        return finding.rule == rule && finding.category == category;
+    });
 }
 
 } // namespace
@@ -54,7 +55,8 @@ private slots:
     void titlesAndAddressesAreWhatTheProgramShowsAndPlays()
     {
         QFETCH(QByteArray, page);
-        const auto report = catalogue::check::checkPage(std::string_view(page.constData(), size_t(page.size())));
+        const auto report =
+            catalogue::check::checkPage(std::string_view(page.constData(), size_t(page.size())));
         testing_support::ScriptedServer server;
         testing_support::ScriptedReply reply;
         reply.body = page;

@@ -76,7 +76,8 @@ private slots:
         window_->播放->hide();
         QTRY_VERIFY(!window_->播放->isVisible());
         // The keyboard's menu key offers the same command.
-        QContextMenuEvent fromKeyboard(QContextMenuEvent::Keyboard, QPoint(5, 5), QPoint(5, 5), Qt::NoModifier);
+        QContextMenuEvent fromKeyboard(QContextMenuEvent::Keyboard, QPoint(5, 5), QPoint(5, 5),
+                                       Qt::NoModifier);
         QApplication::sendEvent(window_->超级列表框1, &fromKeyboard);
         QTRY_VERIFY(window_->播放->isVisible());
         window_->播放->hide();

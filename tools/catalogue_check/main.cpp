@@ -68,7 +68,8 @@ QJsonObject asJson(const QString& source, const catalogue::check::Report& report
     QJsonArray findings;
     for (const auto& finding : report.findings) {
         const RuleText text = describe(finding, shown(finding.subject));
-        QJsonObject entry{{"rule", QString::fromLatin1(text.id)}, {"message", text.explanation}, {"fix", text.fix}};
+        QJsonObject entry{
+            {"rule", QString::fromLatin1(text.id)}, {"message", text.explanation}, {"fix", text.fix}};
         if (finding.at.line > 0) {
             entry.insert(QStringLiteral("line"), finding.at.line);
             entry.insert(QStringLiteral("column"), finding.at.column);
@@ -88,14 +89,16 @@ void printText(QTextStream& out, const QString& source, const catalogue::check::
 {
     out << "page: " << source << "\n";
     out << "version: \"" << shown(report.version) << "\" "
-        << (report.versionMatches ? "(the program's own: it runs)" : "(not 1.1.7: the program asks to update and ends)")
+        << (report.versionMatches ? "(the program's own: it runs)"
+                                  : "(not 1.1.7: the program asks to update and ends)")
         << "\n";
     out << "categories: " << report.categories.size() << "\n";
     for (const auto& category : report.categories) {
         out << "  " << category.number << "  " << shown(category.text) << "  (" << category.titles.size()
             << " titles, " << category.addresses.size() << " addresses)\n";
         for (size_t n = 0; n < std::max(category.titles.size(), category.addresses.size()); ++n) {
-            const QString title = n < category.titles.size() ? shown(category.titles[n]) : QStringLiteral("-");
+            const QString title =
+                n < category.titles.size() ? shown(category.titles[n]) : QStringLiteral("-");
             const QString address =
                 n < category.addresses.size() ? shown(category.addresses[n]) : QStringLiteral("(no address)");
             out << "      " << n + 1 << ". " << title << "  ->  " << address << "\n";

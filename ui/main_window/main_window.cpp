@@ -123,8 +123,9 @@ void MainWindow::createControls()
     透明标签2->setAttribute(Qt::WA_TranslucentBackground);
     paint(透明标签2, QPalette::WindowText, QColor(255, 0, 0));
 
-    图形按钮1 = place(new PictureButton(QPixmap(QStringLiteral(":/pictures/contact-button.jpg"), "JPEG"), this),
-                      u"图形按钮1", {526, 3, 74, 24});
+    图形按钮1 =
+        place(new PictureButton(QPixmap(QStringLiteral(":/pictures/contact-button.jpg"), "JPEG"), this),
+              u"图形按钮1", {526, 3, 74, 24});
 
     单一实例1 = new platform::SingleInstance(this);
     单一实例1->setObjectName(QStringLiteral("单一实例1"));

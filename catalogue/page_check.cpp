@@ -1,6 +1,7 @@
 #include "catalogue/page_check.h"
 
 #include "catalogue/catalogue_page.h"
+#include "catalogue/gbk_characters.h"
 
 #include <algorithm>
 #include <map>
@@ -86,22 +87,13 @@ bool beginsLine(std::string_view block, int32_t position)
     return position == 1 || block[size_t(position - 2)] == '\n';
 }
 
-bool isPlayable(std::string_view address)
-{
-    const size_t first = address.find_first_not_of(" \t");
-    if (first == std::string_view::npos)
-        return false;
-    Text scheme(address.substr(
-        first, address.find(':', first) == std::string_view::npos ? 0 : address.find(':', first) - first));
-    std::transform(scheme.begin(), scheme.end(), scheme.begin(),
-                   [](char c) { return char(std::tolower(c)); });
-    return scheme == "http" || scheme == "https";
-}
-
 class Checker
 {
 public:
-    explicit Checker(std::string_view bytes) : bytes_(bytes), page_(bytesToText(bytes)), map_(bytes) {}
+    Checker(std::string_view bytes, const AddressCheck& playable)
+        : bytes_(bytes), page_(bytesToText(bytes)), map_(bytes), playable_(playable)
+    {
+    }
 
     Report run()
     {
@@ -239,7 +231,7 @@ private:
                 reportEmptyPieces(category.addresses, sectionStart, Rule::EmptyAddress, category.number);
                 int64_t offset = sectionStart;
                 for (const Text& address : category.addresses) {
-                    if (!address.empty() && !isPlayable(address))
+                    if (!address.empty() && !playable_(address))
                         add(Rule::UnplayableAddress, offset, category.number, address);
                     offset += int64_t(address.size()) + 2;
                 }
@@ -275,11 +267,15 @@ private:
     Text page_;
     PageMap map_;
     Report report_;
+    const AddressCheck& playable_;
     std::vector<int64_t> categoryOffsets_;
 };
 
 } // namespace
 
-Report checkPage(std::string_view pageBytes) { return Checker(pageBytes).run(); }
+Report checkPage(std::string_view pageBytes, const AddressCheck& playable)
+{
+    return Checker(pageBytes, playable).run();
+}
 
 } // namespace catalogue::check

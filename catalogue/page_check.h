@@ -7,6 +7,7 @@
 
 #include "catalogue/text_array.h"
 
+#include <functional>
 #include <vector>
 
 namespace catalogue::check {
@@ -69,7 +70,10 @@ struct Report
     std::vector<Finding> findings;
 };
 
+// Whether the player would load an address line; the player's own rule.
+using AddressCheck = std::function<bool(std::string_view address)>;
+
 // pageBytes: the body as downloaded, NUL bytes and all.
-Report checkPage(std::string_view pageBytes);
+Report checkPage(std::string_view pageBytes, const AddressCheck& playable);
 
 } // namespace catalogue::check

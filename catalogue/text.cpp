@@ -1,13 +1,12 @@
 #include "catalogue/text.h"
 
+#include "catalogue/gbk_characters.h"
+
 #include <algorithm>
 #include <cstring>
 
 namespace catalogue {
 namespace {
-
-bool isLeadByte(unsigned char byte) { return byte >= 0x81 && byte <= 0xFE; }
-bool isTrailByte(unsigned char byte) { return byte >= 0x40 && byte <= 0xFE && byte != 0x7F; }
 
 // A byte below 0x40 can neither lead nor trail a double-byte character, so the
 // position right after it always begins a character.
@@ -28,20 +27,13 @@ public:
         while (boundary > known_ && !endsCharacterForSure(byte(boundary - 1)))
             --boundary;
         while (boundary < offset)
-            boundary += characterWidthAt(boundary);
+            boundary += std::max<size_t>(characterWidth(text_, boundary), 1); // a stray byte stands alone
         known_ = boundary;
         return boundary == offset;
     }
 
 private:
     unsigned char byte(size_t offset) const { return static_cast<unsigned char>(text_[offset]); }
-
-    size_t characterWidthAt(size_t offset) const
-    {
-        const bool pair =
-            isLeadByte(byte(offset)) && offset + 1 < text_.size() && isTrailByte(byte(offset + 1));
-        return pair ? 2 : 1;
-    }
 
     std::string_view text_;
     size_t known_ = 0;

@@ -1,5 +1,7 @@
 #include "platform/http_read.h"
 
+#include "platform/web_address.h"
+
 #include <QCursor>
 #include <QEventLoop>
 #include <QGuiApplication>
@@ -9,11 +11,6 @@
 
 namespace platform {
 namespace {
-
-bool isWebAddress(const QUrl& address)
-{
-    return address.isValid() && (address.scheme() == u"http" || address.scheme() == u"https");
-}
 
 // Shows the wait cursor for as long as it lives, where there is a screen to show it on.
 class WaitCursor
@@ -108,7 +105,7 @@ std::optional<std::string> readWebPage(const QUrl& address, const HttpReadLimits
 
     QUrl current = address;
     for (int redirects = 0; redirects <= limits.maxRedirects; ++redirects) {
-        if (!isWebAddress(current) || !deadline.isActive())
+        if (!platform::isWebAddress(current) || !deadline.isActive())
             return std::nullopt;
         Response response = fetchOnce(network, current, limits, deadline);
         if (!response.complete)

@@ -4,6 +4,7 @@
 #include "catalogue/catalogue_page.h"
 #include "platform/gbk.h"
 #include "platform/message_box.h"
+#include "platform/web_address.h"
 #include "playback/player_host.h"
 #include "ui/main_window/category_tree.h"
 #include "ui/main_window/main_window.h"
@@ -13,17 +14,6 @@
 #include <QMenu>
 
 namespace ui {
-namespace {
-
-// Only web addresses reach the browser: a javascript: address would run page
-// code in the page that is open, and a file: address would open local files on
-// behalf of a page fetched over plain HTTP.
-bool isPlayable(const QUrl& address)
-{
-    return address.isValid() && (address.scheme() == u"http" || address.scheme() == u"https");
-}
-
-} // namespace
 
 void MainWindow::OnTitleListRightButtonDown()
 {
@@ -47,8 +37,8 @@ void MainWindow::OnPlayOnline()
         return;
     }
     const Text& line = state_.LineArray.at(n);
-    const QUrl address(platform::fromGbk(line));
-    if (!isPlayable(address)) {
+    const QUrl address = platform::addressOfLine(line);
+    if (!platform::isWebAddress(address)) {
         platform::showMessage(player->window(),
                               QStringLiteral("只能播放 http 或 https 地址：%1").arg(platform::fromGbk(line)),
                               platform::Buttons::Ok);

@@ -8,8 +8,15 @@
 
 namespace {
 
-using catalogue::check::checkPage;
 using catalogue::check::Finding;
+
+// The player's rule, near enough for these pages: an http or https address.
+catalogue::check::Report checkPage(std::string_view page)
+{
+    return catalogue::check::checkPage(page, [](std::string_view address) {
+        return address.starts_with("http://") || address.starts_with("https://");
+    });
+}
 
 TEST(PageCheck, WorkedExampleIsCleanAndReadAsTheProgramReadsIt)
 {

@@ -2,6 +2,7 @@
 // what the real program shows and plays, for every broken page it knows.
 
 #include "catalogue/page_check.h"
+#include "platform/web_address.h"
 #include "tests/fixtures/broken_pages.h"
 #include "tests/support/message_log.h"
 #include "tests/support/scripted_server.h"
@@ -55,8 +56,10 @@ private slots:
     void titlesAndAddressesAreWhatTheProgramShowsAndPlays()
     {
         QFETCH(QByteArray, page);
-        const auto report =
-            catalogue::check::checkPage(std::string_view(page.constData(), size_t(page.size())));
+        const auto report = catalogue::check::checkPage(
+            std::string_view(page.constData(), size_t(page.size())), [](std::string_view address) {
+                return platform::isWebAddress(platform::addressOfLine(address));
+            });
         testing_support::ScriptedServer server;
         testing_support::ScriptedReply reply;
         reply.body = page;

@@ -4,6 +4,7 @@
 #include "catalogue/page_check.h"
 #include "platform/gbk.h"
 #include "platform/http_read.h"
+#include "platform/web_address.h"
 #include "rule_texts.h"
 
 #include <QCoreApplication>
@@ -141,7 +142,9 @@ int main(int argc, char** argv)
         err << "catalogue-check: cannot read " << source << "\n";
         return kUnreadable;
     }
-    const auto report = catalogue::check::checkPage(*page);
+    const auto report = catalogue::check::checkPage(*page, [](std::string_view address) {
+        return platform::isWebAddress(platform::addressOfLine(address));
+    });
     if (json)
         out << QJsonDocument(asJson(source, report)).toJson();
     else

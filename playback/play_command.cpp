@@ -36,7 +36,7 @@ void MainWindow::OnPlayOnline()
                               platform::Buttons::Ok);
         return;
     }
-    const Text& line = state_.LineArray.at(n);
+    const Text line = state_.LineArray.at(n);
     const QUrl address = platform::addressOfLine(line);
     if (!platform::isWebAddress(address)) {
         platform::showMessage(player->window(),

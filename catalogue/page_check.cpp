@@ -9,21 +9,7 @@
 namespace catalogue::check {
 namespace {
 
-bool isLeadByte(unsigned char byte) { return byte >= 0x81 && byte <= 0xFE; }
-bool isTrailByte(unsigned char byte) { return byte >= 0x40 && byte <= 0xFE && byte != 0x7F; }
 bool isDigit(char byte) { return byte >= '0' && byte <= '9'; }
-
-// Width of the character at offset, or 0 when the bytes there form none.
-size_t characterWidth(std::string_view text, size_t offset)
-{
-    const auto byte = static_cast<unsigned char>(text[offset]);
-    if (byte < 0x80)
-        return 1;
-    if (isLeadByte(byte) && offset + 1 < text.size() &&
-        isTrailByte(static_cast<unsigned char>(text[offset + 1])))
-        return 2;
-    return 0;
-}
 
 // Turns byte offsets of the page into lines and character columns.
 class PageMap

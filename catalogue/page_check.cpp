@@ -59,15 +59,6 @@ Cut locate(std::string_view source, std::string_view startMarker, std::string_vi
     return {s, q, p != kNotFound, q != kNotFound};
 }
 
-std::vector<Text> piecesOf(std::string_view section)
-{
-    const TextArray lines = splitLines(section);
-    std::vector<Text> pieces;
-    for (int32_t i = 1; i <= lines.count(); ++i)
-        pieces.push_back(lines.at(i));
-    return pieces;
-}
-
 bool beginsLine(std::string_view block, int32_t position)
 {
     return position == 1 || block[size_t(position - 2)] == '\n';
@@ -77,7 +68,9 @@ class Checker
 {
 public:
     Checker(std::string_view bytes, const AddressCheck& playable)
-        : bytes_(bytes), page_(bytesToText(bytes)), map_(bytes), playable_(playable)
+        : bytes_(bytes), page_(bytesToText(bytes)), map_(bytes), playable_(playable),
+          titlesBlock_(ViewBetween(page_, page::kTitlesStart, page::kTitlesEnd)),
+          addressesBlock_(ViewBetween(page_, page::kAddressesStart, page::kAddressesEnd))
     {
     }
 
@@ -92,8 +85,8 @@ public:
             checkBlock(page::kAddressesStart, page::kAddressesEnd, '=', Rule::AddressesBlockMissing,
                        Rule::AddressesOpeningTooLong, Rule::AddressesClosedEarly);
         for (Category& category : report_.categories) {
-            checkTitles(category, titles);
-            checkAddresses(category, addresses);
+            const bool titlesShown = checkTitles(category, titles);
+            checkAddresses(category, addresses, titlesShown);
         }
         std::stable_sort(report_.findings.begin(), report_.findings.end(),
                          [](const Finding& a, const Finding& b) {
@@ -145,14 +138,16 @@ private:
         std::map<Text, int32_t> firstWithText;
         int64_t offset = cut.offset();
         int32_t number = 0;
-        for (Text& text : piecesOf(page::categoriesBlock(page_))) {
+        const TextArray lines =
+            splitLines(ViewBetween(page_, page::kCategoriesMarker, page::kCategoriesMarker));
+        for (const Text& text : lines.elements()) {
             categoryOffsets_.push_back(offset);
             if (text.empty())
                 add(Rule::EmptyCategory, offset, number);
             else if (const auto [first, isNew] = firstWithText.try_emplace(text, number); !isNew)
                 add(Rule::DuplicateCategory, offset, number, text, first->second);
             offset += int64_t(text.size()) + 2;
-            report_.categories.push_back({number++, std::move(text), {}, {}});
+            report_.categories.push_back({number++, text, {}, {}});
         }
     }
 
@@ -176,16 +171,17 @@ private:
         return cut;
     }
 
-    void checkTitles(Category& category, const Cut& blockCut)
+    // Whether selecting the category shows titles at all (its number is in the block).
+    bool checkTitles(Category& category, const Cut& blockCut)
     {
-        const Text block = page::titlesBlock(page_);
+        const std::string_view block = titlesBlock_;
         const Text number = decimalText(category.number);
         const int64_t base = blockCut.offset();
-        const int64_t categoryLine = categoryOffsets_[size_t(category.number)];
         const int32_t first = catalogue::find(block, number);
         if (first == kNotFound) {
-            add(Rule::NumberAbsent, categoryLine, category.number, category.text);
-            return;
+            add(Rule::NumberAbsent, categoryOffsets_[size_t(category.number)], category.number,
+                category.text);
+            return false;
         }
         if (catalogue::find(block, number, first + length(number)) == kNotFound)
             add(Rule::NumberOnlyOnce, base + first - 1, category.number, category.text);
@@ -193,19 +189,20 @@ private:
         if (!beginsLine(block, first) || (afterNumber < block.size() && isDigit(block[afterNumber])))
             add(Rule::NumberCaptured, base + first - 1, category.number, category.text);
 
-        category.titles = piecesOf(page::titlesSection(block, number));
+        category.titles = splitLines(ViewBetweenAt(block, first, number, number)).elements();
         reportEmptyPieces(category.titles, base + first - 1 + int64_t(number.size()), Rule::EmptyTitle,
                           category.number);
+        return true;
     }
 
-    void checkAddresses(Category& category, const Cut& blockCut)
+    void checkAddresses(Category& category, const Cut& blockCut, bool titlesShown)
     {
-        const Text block = page::addressesBlock(page_);
+        const std::string_view block = addressesBlock_;
         const int64_t base = blockCut.offset();
         const int64_t categoryLine = categoryOffsets_[size_t(category.number)];
-        category.addresses = piecesOf(page::addressSection(block, category.text));
+        const int32_t first = catalogue::find(block, category.text);
+        category.addresses = splitLines(ViewBetweenAt(block, first, category.text, category.text)).elements();
         if (!category.text.empty()) {
-            const int32_t first = catalogue::find(block, category.text);
             if (first == kNotFound) {
                 add(Rule::CategoryTextAbsent, categoryLine, category.number, category.text);
             } else {
@@ -223,8 +220,6 @@ private:
                 }
             }
         }
-        const bool titlesShown =
-            catalogue::find(page::titlesBlock(page_), decimalText(category.number)) != kNotFound;
         if (titlesShown && category.titles.size() != category.addresses.size())
             add(Rule::CountMismatch, categoryLine, category.number, category.text,
                 int32_t(category.titles.size()), int32_t(category.addresses.size()));
@@ -254,6 +249,9 @@ private:
     PageMap map_;
     Report report_;
     const AddressCheck& playable_;
+    // Views into page_, cut once with the program's own searches.
+    const std::string_view titlesBlock_;
+    const std::string_view addressesBlock_;
     std::vector<int64_t> categoryOffsets_;
 };
 

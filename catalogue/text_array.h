@@ -40,6 +40,9 @@ public:
     // testing for an index below 1 first.
     const Text& at(int32_t index) const;
 
+    // All elements in order, for a reader that takes every one of them.
+    const std::vector<Text>& elements() const { return elements_; }
+
 private:
     std::vector<Text> elements_;
 };

@@ -12,7 +12,7 @@ PlayerHost::PlayerHost() = default;
 
 PlayerHost::~PlayerHost() { delete window_.data(); }
 
-CreatePlayerWindowFunction PlayerHost::resolveFactory()
+void PlayerHost::loadLibrary()
 {
     // Beside the executable in the build tree; in the library folder once installed.
     const QDir programFolder(QCoreApplication::applicationDirPath());
@@ -20,19 +20,18 @@ CreatePlayerWindowFunction PlayerHost::resolveFactory()
          {programFolder.path(), programFolder.filePath(QStringLiteral(TOVELIN_PLAYER_DIR))}) {
         library_.setFileName(QDir(folder).filePath(QStringLiteral("tovelin_player")));
         if (library_.load())
-            break;
+            return;
     }
-    return reinterpret_cast<CreatePlayerWindowFunction>(library_.resolve(kCreatePlayerWindowSymbol));
 }
 
 PlayerWindowInterface* PlayerHost::load()
 {
     if (window_ != nullptr)
         return player_;
-    const CreatePlayerWindowFunction create =
-        library_.isLoaded()
-            ? reinterpret_cast<CreatePlayerWindowFunction>(library_.resolve(kCreatePlayerWindowSymbol))
-            : resolveFactory();
+    if (!library_.isLoaded())
+        loadLibrary();
+    const auto create =
+        reinterpret_cast<CreatePlayerWindowFunction>(library_.resolve(kCreatePlayerWindowSymbol));
     if (create == nullptr)
         return nullptr;
     player_ = create(&platform::showMessage);

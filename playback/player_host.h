@@ -23,7 +23,7 @@ public:
     QString errorString() const { return library_.errorString(); }
 
 private:
-    CreatePlayerWindowFunction resolveFactory();
+    void loadLibrary();
 
     QLibrary library_;
     PlayerWindowInterface* player_ = nullptr;

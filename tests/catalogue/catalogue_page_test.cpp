@@ -9,14 +9,7 @@ namespace {
 using namespace catalogue;
 using Lines = std::vector<std::string>;
 
-Lines linesOf(std::string_view section)
-{
-    const TextArray array = splitLines(section);
-    Lines out;
-    for (int32_t i = 1; i <= array.count(); ++i)
-        out.push_back(array.at(i));
-    return out;
-}
+Lines linesOf(std::string_view section) { return splitLines(section).elements(); }
 
 // What a user sees and plays for one category, read the way the program does.
 struct Category

@@ -34,13 +34,7 @@ TEST(ElementAccess, GuardsBothEndsAndTestsBelowOneFirst)
 
 TEST(SplitLines, KeepsEveryPieceButGivesNoneForEmptyText)
 {
-    const auto pieces = [](std::string_view text) {
-        std::vector<std::string> out;
-        const TextArray array = catalogue::splitLines(text);
-        for (int32_t i = 1; i <= array.count(); ++i)
-            out.push_back(array.at(i));
-        return out;
-    };
+    const auto pieces = [](std::string_view text) { return catalogue::splitLines(text).elements(); };
     using Lines = std::vector<std::string>;
     EXPECT_EQ(pieces(""), Lines{});
     EXPECT_EQ(pieces("one"), Lines{"one"});

@@ -23,14 +23,6 @@ std::vector<std::string> shownRows(const ui::MainWindow& window)
     return rows;
 }
 
-std::vector<std::string> lines(const catalogue::TextArray& array)
-{
-    std::vector<std::string> out;
-    for (int32_t i = 1; i <= array.count(); ++i)
-        out.push_back(array.at(i));
-    return out;
-}
-
 bool hasFinding(const catalogue::check::Report& report, catalogue::check::Rule rule, int32_t category)
 {
     return std::any_of(report.findings.begin(), report.findings.end(), [&](const auto& finding) {
@@ -85,7 +77,7 @@ private slots:
                 continue;
             window.超级列表框1->item(0)->setSelected(true);
             window.在线播放->trigger();
-            QCOMPARE(lines(state.LineArray), category.addresses);
+            QCOMPARE(state.LineArray.elements(), category.addresses);
         }
     }
 };

@@ -3,7 +3,7 @@
 // marker search can cost. Prints one ratio a reader and page size; the goal is
 // at most 2 (at least half of memmem's throughput).
 
-#include "catalogue/catalogue_page.h"
+#include "catalogue/page_reader.h"
 
 #include <benchmark/benchmark.h>
 
@@ -59,7 +59,7 @@ void TitlesBlock(benchmark::State& state)
 {
     const GeneratedPage& generated = pageOf(static_cast<size_t>(state.range(0)));
     for (auto _ : state)
-        benchmark::DoNotOptimize(page::titlesBlock(generated.page));
+        benchmark::DoNotOptimize(Text(page::titlesBlock(generated.page).section.bytes));
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * generated.page.size()));
 }
 
@@ -78,8 +78,9 @@ void TitlesBlockMemmem(benchmark::State& state)
 void LastCategorySection(benchmark::State& state)
 {
     const GeneratedPage& generated = pageOf(static_cast<size_t>(state.range(0)));
+    const page::Cut block{{generated.titlesBlock, 0}};
     for (auto _ : state)
-        benchmark::DoNotOptimize(page::titlesSection(generated.titlesBlock, generated.lastNumber));
+        benchmark::DoNotOptimize(Text(page::titlesSection(block, generated.lastNumber)->section.bytes));
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * generated.titlesBlock.size()));
 }
 

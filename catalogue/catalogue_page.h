@@ -1,9 +1,8 @@
 #pragma once
 
-// The layout of the catalogue page: the markers that delimit its blocks and
-// the readers that cut them out. Every reader searches its source anew.
+// The markers that delimit the blocks of the catalogue page.
 
-#include "catalogue/text_between.h"
+#include <string_view>
 
 namespace catalogue::page {
 
@@ -21,31 +20,5 @@ inline constexpr std::string_view kAddressesEnd = "======================";
 
 // The program's own version text; only a page carrying exactly this one lets it run.
 inline constexpr std::string_view kOwnVersion = "1.1.7";
-
-inline Text versionText(std::string_view page) { return TextBetween(page, kVersionStart, kVersionEnd); }
-
-inline Text categoriesBlock(std::string_view page)
-{
-    return TextBetween(page, kCategoriesMarker, kCategoriesMarker);
-}
-
-inline Text titlesBlock(std::string_view page) { return TextBetween(page, kTitlesStart, kTitlesEnd); }
-
-// A category's titles lie between the first two occurrences of its number.
-inline Text titlesSection(std::string_view titlesBlock, std::string_view categoryNumber)
-{
-    return TextBetween(titlesBlock, categoryNumber, categoryNumber);
-}
-
-inline Text addressesBlock(std::string_view page)
-{
-    return TextBetween(page, kAddressesStart, kAddressesEnd);
-}
-
-// A category's addresses lie between the first two occurrences of its text.
-inline Text addressSection(std::string_view addressesBlock, std::string_view categoryText)
-{
-    return TextBetween(addressesBlock, categoryText, categoryText);
-}
 
 } // namespace catalogue::page

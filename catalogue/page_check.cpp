@@ -1,15 +1,15 @@
 #include "catalogue/page_check.h"
 
-#include "catalogue/catalogue_page.h"
 #include "catalogue/gbk_characters.h"
+#include "catalogue/page_reader.h"
 
 #include <algorithm>
+#include <climits>
 #include <map>
+#include <optional>
 
 namespace catalogue::check {
 namespace {
-
-bool isDigit(char byte) { return byte >= '0' && byte <= '9'; }
 
 // Turns byte offsets of the page into lines and character columns.
 class PageMap
@@ -39,38 +39,102 @@ private:
     std::vector<size_t> lineStarts_;
 };
 
-// Where TextBetween finds its section, by the very same searches: 1-based
-// positions of the section's first byte and of the end marker.
-struct Cut
+struct Range
 {
-    int32_t start;
-    int32_t end;
-    bool startFound;
-    bool endFound;
-    // 0-based page offset of the section's first byte, never before the page.
-    int64_t offset() const { return std::max(start - 1, 0); }
+    int64_t begin;
+    int64_t end;
+
+    bool overlaps(const Range& other) const { return begin < other.end && other.begin < end; }
+    bool holds(const Range& other) const { return begin <= other.begin && other.end <= end; }
 };
 
-Cut locate(std::string_view source, std::string_view startMarker, std::string_view endMarker)
+// Where one category's section stands, as the program cuts it: its opening
+// delimiter (the category's first occurrence), the section, and everything
+// up to the end of its closing delimiter.
+struct Placement
 {
-    const int32_t p = catalogue::find(source, startMarker);
-    const int32_t s = p + length(startMarker);
-    const int32_t q = catalogue::find(source, endMarker, s);
-    return {s, q, p != kNotFound, q != kNotFound};
+    int32_t category;
+    Range opening;
+    std::optional<Range> closing;
+    Range section;
+
+    Range whole() const { return {opening.begin, closing ? closing->end : section.end}; }
+};
+
+Placement placementOf(int32_t category, const page::Cut& cut)
+{
+    const Range section{int64_t(cut.section.offset), int64_t(cut.section.end())};
+    std::optional<Range> closing;
+    if (cut.closing != kNotFound)
+        closing = Range{cut.closing, cut.closing + int64_t(cut.closingLength)};
+    return {category, {cut.opening, cut.opening + int64_t(cut.openingLength)}, closing, section};
 }
 
-bool beginsLine(std::string_view block, int32_t position)
+// The sections of all categories, ordered by where they open, so that the
+// few that can touch a given place are found without visiting the rest: on
+// a well-formed page no two of them overlap.
+class Placements
 {
-    return position == 1 || block[size_t(position - 2)] == '\n';
-}
+public:
+    explicit Placements(std::vector<Placement> all) : all_(std::move(all))
+    {
+        std::sort(all_.begin(), all_.end(),
+                  [](const Placement& a, const Placement& b) { return a.opening.begin < b.opening.begin; });
+        int64_t furthest = INT64_MIN;
+        for (const Placement& placed : all_)
+            furthestEnd_.push_back(furthest = std::max(furthest, placed.whole().end));
+    }
+
+    const std::vector<Placement>& all() const { return all_; }
+
+    // The category whose delimiter or section the first occurrence of placed
+    // lies in. An occurrence inside a section that holds all of placed is not
+    // placed's fault: that section swallowed it, and is reported for it.
+    std::optional<int32_t> capturer(const Placement& placed) const
+    {
+        const Range at = placed.opening;
+        for (size_t i = openingBefore(at.end); i-- > 0 && furthestEnd_[i] > at.begin;) {
+            const Placement& other = all_[i];
+            if (other.category == placed.category)
+                continue;
+            const bool inDelimiter =
+                at.overlaps(other.opening) || (other.closing && at.overlaps(*other.closing));
+            const bool inSection = at.overlaps(other.section) && !other.section.holds(placed.whole());
+            if (inDelimiter || inSection)
+                return other.category;
+        }
+        return std::nullopt;
+    }
+
+    // Another category whose whole section placed's section takes in.
+    std::optional<int32_t> swallowed(const Placement& placed) const
+    {
+        const Range section = placed.section;
+        for (size_t i = openingBefore(section.begin); i < all_.size() && all_[i].opening.begin < section.end;
+             ++i)
+            if (all_[i].category != placed.category && section.holds(all_[i].whole()))
+                return all_[i].category;
+        return std::nullopt;
+    }
+
+private:
+    // How many placements open before offset.
+    size_t openingBefore(int64_t offset) const
+    {
+        return size_t(std::lower_bound(all_.begin(), all_.end(), offset,
+                                       [](const Placement& p, int64_t at) { return p.opening.begin < at; }) -
+                      all_.begin());
+    }
+
+    std::vector<Placement> all_;
+    std::vector<int64_t> furthestEnd_; // the furthest end among the first i + 1 placements
+};
 
 class Checker
 {
 public:
     Checker(std::string_view bytes, const AddressCheck& playable)
-        : bytes_(bytes), page_(bytesToText(bytes)), map_(bytes), playable_(playable),
-          titlesBlock_(ViewBetween(page_, page::kTitlesStart, page::kTitlesEnd)),
-          addressesBlock_(ViewBetween(page_, page::kAddressesStart, page::kAddressesEnd))
+        : bytes_(bytes), page_(bytesToText(bytes)), map_(page_), playable_(playable)
     {
     }
 
@@ -79,15 +143,23 @@ public:
         checkBytes();
         checkVersion();
         checkCategories();
-        const Cut titles = checkBlock(page::kTitlesStart, page::kTitlesEnd, '+', Rule::TitlesBlockMissing,
-                                      Rule::TitlesOpeningTooLong, Rule::TitlesClosedEarly);
-        const Cut addresses =
-            checkBlock(page::kAddressesStart, page::kAddressesEnd, '=', Rule::AddressesBlockMissing,
-                       Rule::AddressesOpeningTooLong, Rule::AddressesClosedEarly);
+        const page::Cut titles = page::titlesBlock(page_);
+        const page::Cut addresses = page::addressesBlock(page_);
+        checkBlock(titles, '+', Rule::TitlesBlockMissing, Rule::TitlesOpeningTooLong,
+                   Rule::TitlesClosedEarly);
+        checkBlock(addresses, '=', Rule::AddressesBlockMissing, Rule::AddressesOpeningTooLong,
+                   Rule::AddressesClosedEarly);
+        std::vector<bool> titlesShown;
         for (Category& category : report_.categories) {
-            const bool titlesShown = checkTitles(category, titles);
-            checkAddresses(category, addresses, titlesShown);
+            titlesShown.push_back(readTitles(category, titles));
+            readAddresses(category, addresses);
         }
+        reportPlacements(titlePlacements_, Rule::NumberCaptured, Rule::TitlesHoldAnother);
+        reportPlacements(addressPlacements_, Rule::CategoryTextCaptured, Rule::AddressesHoldAnother);
+        for (const Category& category : report_.categories)
+            if (titlesShown[size_t(category.number)] && category.titles.size() != category.addresses.size())
+                add(Rule::CountMismatch, categoryOffsets_[size_t(category.number)], category.number,
+                    category.text, int32_t(category.titles.size()), int32_t(category.addresses.size()));
         std::stable_sort(report_.findings.begin(), report_.findings.end(),
                          [](const Finding& a, const Finding& b) {
                              return std::pair(a.at.line, a.at.column) < std::pair(b.at.line, b.at.column);
@@ -101,6 +173,15 @@ private:
     {
         report_.findings.push_back(
             {rule, offset < 0 ? Position{} : map_.at(offset), category, std::move(subject), first, second});
+    }
+
+    static std::vector<Text> texts(const std::vector<page::Span>& lines)
+    {
+        std::vector<Text> result;
+        result.reserve(lines.size());
+        for (const page::Span& line : lines)
+            result.emplace_back(line.bytes);
+        return result;
     }
 
     void checkBytes()
@@ -121,127 +202,113 @@ private:
 
     void checkVersion()
     {
-        report_.version = page::versionText(page_);
+        const page::Cut cut = page::versionText(page_);
+        report_.version = Text(cut.section.bytes);
         report_.versionMatches = report_.version == page::kOwnVersion;
-        const Cut cut = locate(page_, page::kVersionStart, page::kVersionEnd);
-        if (!cut.startFound || !cut.endFound)
-            add(Rule::VersionMissing, cut.startFound ? cut.offset() : -1, -1, report_.version);
+        if (!cut.complete())
+            add(Rule::VersionMissing, cut.opening != kNotFound ? int64_t(cut.section.offset) : -1, -1,
+                report_.version);
         else if (!report_.versionMatches)
-            add(Rule::VersionMismatch, cut.offset(), -1, report_.version);
+            add(Rule::VersionMismatch, int64_t(cut.section.offset), -1, report_.version);
     }
 
     void checkCategories()
     {
-        const Cut cut = locate(page_, page::kCategoriesMarker, page::kCategoriesMarker);
-        if (!cut.startFound || !cut.endFound)
-            add(Rule::CategoriesMissing, cut.startFound ? cut.offset() : -1);
-        std::map<Text, int32_t> firstWithText;
-        int64_t offset = cut.offset();
+        const page::Cut cut = page::categoriesBlock(page_);
+        if (!cut.complete())
+            add(Rule::CategoriesMissing, cut.opening != kNotFound ? int64_t(cut.section.offset) : -1);
+        std::map<std::string_view, int32_t> firstWithText;
         int32_t number = 0;
-        const TextArray lines =
-            splitLines(ViewBetween(page_, page::kCategoriesMarker, page::kCategoriesMarker));
-        for (const Text& text : lines.elements()) {
-            categoryOffsets_.push_back(offset);
-            if (text.empty())
-                add(Rule::EmptyCategory, offset, number);
-            else if (const auto [first, isNew] = firstWithText.try_emplace(text, number); !isNew)
-                add(Rule::DuplicateCategory, offset, number, text, first->second);
-            offset += int64_t(text.size()) + 2;
-            report_.categories.push_back({number++, text, {}, {}});
+        for (const page::Span& line : page::linesOf(cut.section)) {
+            categoryOffsets_.push_back(int64_t(line.offset));
+            if (line.bytes.empty())
+                add(Rule::EmptyCategory, int64_t(line.offset), number);
+            else if (const auto [first, isNew] = firstWithText.try_emplace(line.bytes, number); !isNew)
+                add(Rule::DuplicateCategory, int64_t(line.offset), number, Text(line.bytes), first->second);
+            else
+                distinctText_.push_back(number);
+            report_.categories.push_back({number++, Text(line.bytes), {}, {}});
         }
     }
 
-    Cut checkBlock(std::string_view startMarker, std::string_view endMarker, char sign, Rule missing,
-                   Rule tooLong, Rule closedEarly)
+    void checkBlock(const page::Cut& cut, char sign, Rule missing, Rule tooLong, Rule closedEarly)
     {
-        const Cut cut = locate(page_, startMarker, endMarker);
-        if (!cut.startFound || !cut.endFound) {
-            add(missing, cut.startFound ? cut.offset() : -1);
-            return cut;
+        if (!cut.complete()) {
+            add(missing, cut.opening != kNotFound ? int64_t(cut.section.offset) : -1);
+            return;
         }
-        if (size_t(cut.start - 1) < page_.size() && page_[size_t(cut.start - 1)] == sign)
-            add(tooLong, cut.offset() - int64_t(startMarker.size()));
+        if (cut.section.offset < page_.size() && page_[cut.section.offset] == sign)
+            add(tooLong, cut.opening);
         // Past the closing run, another closing run means the first one came too early.
-        size_t afterRun = size_t(cut.end - 1);
+        size_t afterRun = size_t(cut.closing);
         while (afterRun < page_.size() && page_[afterRun] == sign)
             ++afterRun;
-        const int32_t later = catalogue::find(page_, endMarker, int32_t(afterRun) + 1);
+        const std::string_view closingMarker =
+            std::string_view(page_).substr(size_t(cut.closing), cut.closingLength);
+        const int32_t later = catalogue::find(page_, closingMarker, int32_t(afterRun) + 1);
         if (later != kNotFound)
-            add(closedEarly, cut.end - 1, -1, {}, map_.at(later - 1).line);
-        return cut;
+            add(closedEarly, cut.closing, -1, {}, map_.at(later - 1).line);
     }
 
     // Whether selecting the category shows titles at all (its number is in the block).
-    bool checkTitles(Category& category, const Cut& blockCut)
+    bool readTitles(Category& category, const page::Cut& block)
     {
-        const std::string_view block = titlesBlock_;
-        const Text number = decimalText(category.number);
-        const int64_t base = blockCut.offset();
-        const int32_t first = catalogue::find(block, number);
-        if (first == kNotFound) {
+        const std::optional<page::Cut> cut = page::titlesSection(block, decimalText(category.number));
+        if (!cut) {
             add(Rule::NumberAbsent, categoryOffsets_[size_t(category.number)], category.number,
                 category.text);
             return false;
         }
-        if (catalogue::find(block, number, first + length(number)) == kNotFound)
-            add(Rule::NumberOnlyOnce, base + first - 1, category.number, category.text);
-        const size_t afterNumber = size_t(first - 1) + number.size();
-        if (!beginsLine(block, first) || (afterNumber < block.size() && isDigit(block[afterNumber])))
-            add(Rule::NumberCaptured, base + first - 1, category.number, category.text);
-
-        category.titles = splitLines(ViewBetweenAt(block, first, number, number)).elements();
-        reportEmptyPieces(category.titles, base + first - 1 + int64_t(number.size()), Rule::EmptyTitle,
-                          category.number);
+        if (cut->closing == kNotFound)
+            add(Rule::NumberOnlyOnce, cut->opening, category.number, category.text);
+        const std::vector<page::Span> lines = page::linesOf(cut->section);
+        category.titles = texts(lines);
+        reportEmptyLines(lines, Rule::EmptyTitle, category.number);
+        titlePlacements_.push_back(placementOf(category.number, *cut));
         return true;
     }
 
-    void checkAddresses(Category& category, const Cut& blockCut, bool titlesShown)
+    void readAddresses(Category& category, const page::Cut& block)
     {
-        const std::string_view block = addressesBlock_;
-        const int64_t base = blockCut.offset();
-        const int64_t categoryLine = categoryOffsets_[size_t(category.number)];
-        const int32_t first = catalogue::find(block, category.text);
-        category.addresses = splitLines(ViewBetweenAt(block, first, category.text, category.text)).elements();
-        if (!category.text.empty()) {
-            if (first == kNotFound) {
-                add(Rule::CategoryTextAbsent, categoryLine, category.number, category.text);
-            } else {
-                if (catalogue::find(block, category.text, first + length(category.text)) == kNotFound)
-                    add(Rule::CategoryTextOnlyOnce, base + first - 1, category.number, category.text);
-                if (!beginsLine(block, first) || opensLongerCategory(block, first, category))
-                    add(Rule::CategoryTextCaptured, base + first - 1, category.number, category.text);
-                const int64_t sectionStart = base + first - 1 + int64_t(category.text.size());
-                reportEmptyPieces(category.addresses, sectionStart, Rule::EmptyAddress, category.number);
-                int64_t offset = sectionStart;
-                for (const Text& address : category.addresses) {
-                    if (!address.empty() && !playable_(address))
-                        add(Rule::UnplayableAddress, offset, category.number, address);
-                    offset += int64_t(address.size()) + 2;
-                }
-            }
+        const page::Cut cut = page::addressSection(block, category.text);
+        const std::vector<page::Span> lines = page::linesOf(cut.section);
+        category.addresses = texts(lines);
+        // An empty category text is reported as such; what it cuts says nothing more.
+        if (category.text.empty())
+            return;
+        if (cut.opening == kNotFound) {
+            add(Rule::CategoryTextAbsent, categoryOffsets_[size_t(category.number)], category.number,
+                category.text);
+            return;
         }
-        if (titlesShown && category.titles.size() != category.addresses.size())
-            add(Rule::CountMismatch, categoryLine, category.number, category.text,
-                int32_t(category.titles.size()), int32_t(category.addresses.size()));
+        if (cut.closing == kNotFound)
+            add(Rule::CategoryTextOnlyOnce, cut.opening, category.number, category.text);
+        reportEmptyLines(lines, Rule::EmptyAddress, category.number);
+        for (const page::Span& line : lines)
+            if (!line.bytes.empty() && !playable_(line.bytes))
+                add(Rule::UnplayableAddress, int64_t(line.offset), category.number, Text(line.bytes));
+        // A second category with the same text cuts the same section; that is reported as a duplicate.
+        if (std::binary_search(distinctText_.begin(), distinctText_.end(), category.number))
+            addressPlacements_.push_back(placementOf(category.number, cut));
     }
 
-    // Whether another, longer category's text stands where this one was found.
-    bool opensLongerCategory(std::string_view block, int32_t position, const Category& category) const
+    void reportPlacements(std::vector<Placement> found, Rule captured, Rule holdsAnother)
     {
-        const std::string_view rest = block.substr(size_t(position - 1));
-        return std::any_of(report_.categories.begin(), report_.categories.end(), [&](const Category& other) {
-            return other.text.size() > category.text.size() && other.text.starts_with(category.text) &&
-                   rest.starts_with(other.text);
-        });
+        const Placements placements(std::move(found));
+        for (const Placement& placed : placements.all()) {
+            const Category& category = report_.categories[size_t(placed.category)];
+            if (const auto by = placements.capturer(placed))
+                add(captured, placed.opening.begin, category.number, category.text, *by);
+            if (const auto other = placements.swallowed(placed))
+                add(holdsAnother, placed.opening.begin, category.number, category.text, *other);
+        }
     }
 
-    void reportEmptyPieces(const std::vector<Text>& pieces, int64_t offset, Rule rule, int32_t category)
+    void reportEmptyLines(const std::vector<page::Span>& lines, Rule rule, int32_t category)
     {
-        for (const Text& piece : pieces) {
-            if (piece.empty())
-                add(rule, offset, category);
-            offset += int64_t(piece.size()) + 2;
-        }
+        for (const page::Span& line : lines)
+            if (line.bytes.empty())
+                add(rule, int64_t(line.offset), category);
     }
 
     std::string_view bytes_;
@@ -249,10 +316,10 @@ private:
     PageMap map_;
     Report report_;
     const AddressCheck& playable_;
-    // Views into page_, cut once with the program's own searches.
-    const std::string_view titlesBlock_;
-    const std::string_view addressesBlock_;
     std::vector<int64_t> categoryOffsets_;
+    std::vector<int32_t> distinctText_; // categories whose text no earlier category has, ascending
+    std::vector<Placement> titlePlacements_;
+    std::vector<Placement> addressPlacements_;
 };
 
 } // namespace

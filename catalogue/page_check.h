@@ -28,10 +28,12 @@ enum class Rule {
     AddressesClosedEarly,    // a run of 22 equals signs closes the block before more addresses
     NumberAbsent,            // selecting the category keeps the rows of the one before
     NumberOnlyOnce,          // selecting the category empties the list
-    NumberCaptured,          // the number first occurs inside a title or another number
+    NumberCaptured,          // the number first occurs inside another category's titles or number
+    TitlesHoldAnother,       // the titles section takes in another category's whole section
     CategoryTextAbsent,      // the category's address section is cut from the wrong place
     CategoryTextOnlyOnce,    // the category has no address lines
-    CategoryTextCaptured,    // the text first occurs inside an address or another category's text
+    CategoryTextCaptured,    // the text first occurs inside another category's addresses or text
+    AddressesHoldAnother,    // the address section takes in another category's whole section
     EmptyTitle,              // an empty line becomes an empty row
     EmptyAddress,            // an empty line plays nothing
     CountMismatch,           // titles and addresses of a category differ in number
@@ -50,7 +52,7 @@ struct Finding
     Position at;
     int32_t category = -1; // the category number it concerns, or -1
     Text subject;          // the text it concerns (GBK), if any
-    int32_t first = 0;     // counts that some rules report: titles / addresses, a line
+    int32_t first = 0;     // numbers that some rules report: titles / addresses, a line, a category
     int32_t second = 0;
 };
 

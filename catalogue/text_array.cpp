@@ -28,22 +28,19 @@ const Text& TextArray::at(int32_t index) const
     return elements_[static_cast<size_t>(index - 1)];
 }
 
-TextArray splitLines(std::string_view text)
+size_t nextLineBreak(std::string_view text, size_t from)
 {
     static constexpr std::string_view separator = "\r\n";
+    if (from >= text.size())
+        return std::string_view::npos;
+    const void* hit = memmem(text.data() + from, text.size() - from, separator.data(), separator.size());
+    return hit == nullptr ? std::string_view::npos : size_t(static_cast<const char*>(hit) - text.data());
+}
+
+TextArray splitLines(std::string_view text)
+{
     std::vector<Text> pieces;
-    if (text.empty())
-        return TextArray(std::move(pieces));
-    size_t from = 0;
-    for (;;) {
-        const void* hit = memmem(text.data() + from, text.size() - from, separator.data(), separator.size());
-        if (hit == nullptr)
-            break;
-        const size_t at = static_cast<size_t>(static_cast<const char*>(hit) - text.data());
-        pieces.emplace_back(text.substr(from, at - from));
-        from = at + separator.size();
-    }
-    pieces.emplace_back(text.substr(from));
+    forEachLine(text, [&](size_t offset, size_t size) { pieces.emplace_back(text.substr(offset, size)); });
     return TextArray(std::move(pieces));
 }
 

@@ -47,7 +47,24 @@ private:
     std::vector<Text> elements_;
 };
 
-// The pieces between CR LF separators, empty pieces included; "" has no piece.
+// Offset of the next CR LF in text at or after from, or npos.
+size_t nextLineBreak(std::string_view text, size_t from);
+
+// Calls piece(offset, size) for each piece between CR LF separators, in
+// order, empty pieces included; "" has no piece.
+template <typename Piece> void forEachLine(std::string_view text, Piece&& piece)
+{
+    if (text.empty())
+        return;
+    size_t from = 0;
+    for (size_t at = nextLineBreak(text, 0); at != std::string_view::npos; at = nextLineBreak(text, from)) {
+        piece(from, at - from);
+        from = at + 2;
+    }
+    piece(from, text.size() - from);
+}
+
+// The pieces between CR LF separators as a text array.
 TextArray splitLines(std::string_view text);
 
 // Runs body once for each element of array, on a counter of its own: the

@@ -1,7 +1,7 @@
 // The popup on the title list and its command: play the selected title's
 // address in the player window.
 
-#include "catalogue/catalogue_page.h"
+#include "catalogue/page_reader.h"
 #include "platform/gbk.h"
 #include "platform/message_box.h"
 #include "platform/web_address.h"
@@ -25,9 +25,10 @@ void MainWindow::OnPlayOnline()
 {
     using namespace catalogue;
     const int32_t n = 超级列表框1->rowValue(超级列表框1->selectedRow());
-    state_.SectionText = page::addressesBlock(state_.CatalogueText);
+    const page::Cut addresses = page::addressesBlock(state_.CatalogueText);
+    state_.SectionText = Text(addresses.section.bytes);
     const Text categoryText = 树型框1->itemText(树型框1->selectedIndex());
-    state_.SectionText = page::addressSection(state_.SectionText, categoryText);
+    state_.SectionText = Text(page::addressSection(addresses, categoryText).section.bytes);
     state_.LineArray = splitLines(state_.SectionText);
 
     playback::PlayerWindowInterface* player = player_->load();

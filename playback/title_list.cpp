@@ -2,7 +2,7 @@
 // Each row carries its line number, which the play command pairs with the
 // address line of the same number.
 
-#include "catalogue/catalogue_page.h"
+#include "catalogue/page_reader.h"
 #include "ui/main_window/category_tree.h"
 #include "ui/main_window/main_window.h"
 #include "ui/main_window/title_list_view.h"
@@ -14,15 +14,14 @@ void MainWindow::OnCategorySelected()
     using namespace catalogue;
     // Views into the page, which no handler changes: the block and the section
     // are read here and never kept.
-    const std::string_view titles = ViewBetween(state_.CatalogueText, page::kTitlesStart, page::kTitlesEnd);
+    const page::Cut titles = page::titlesBlock(state_.CatalogueText);
     const Text number = decimalText(树型框1->selectedIndex());
-    const int32_t opening = catalogue::find(titles, number);
+    const std::optional<page::Cut> section = page::titlesSection(titles, number);
     // A category missing from the titles block keeps the rows that are shown.
-    if (opening == kNotFound)
+    if (!section)
         return;
     超级列表框1->deleteAllRows();
-    // The section opens at the occurrence just found; it is not searched for again.
-    state_.LineArray = splitLines(ViewBetweenAt(titles, opening, number, number));
+    state_.LineArray = splitLines(section->section.bytes);
 
     超级列表框1->setUpdatesEnabled(false);
     countedLoop(state_.LineArray, state_.LoopIndex,

@@ -30,6 +30,45 @@ TEST(PageCheck, WorkedExampleIsCleanAndReadAsTheProgramReadsIt)
               (std::vector<std::string>{"http://v.example/3", "http://v.example/4"}));
 }
 
+// Pages that read exactly like the worked example though laid out unusually:
+// the checker must find nothing wrong with them.
+TEST(PageCheck, UnusualLayoutsThatReadRightAreClean)
+{
+    using fixtures::replacedOnce;
+    const std::string page = fixtures::playableExamplePage();
+    const std::string titles = std::string(21, '+');
+    const struct
+    {
+        const char* name;
+        std::string page;
+    } layouts[] = {
+        {"address sections joined on one line",
+         replacedOnce(page, "http://v.example/4Drawing\r\nSound", "http://v.example/4DrawingSound")},
+        {"title sections joined on one line",
+         replacedOnce(page, "Menus and dialogs0\r\n1", "Menus and dialogs01")},
+        {"every title section on one line",
+         replacedOnce(replacedOnce(page, "dialogs0\r\n1", "dialogs01"), "Colours1\r\n2", "Colours12")},
+        {"blocks on the lines of other markers",
+         replacedOnce(replacedOnce(page, "\xC1\xCB\r\n", "\xC1\xCB"), titles + "\r\n", titles)},
+        {"markup with LF line ends around the blocks", "<html>\n<body>\n" + page + "</body>\n</html>\n"},
+        {"addresses before titles",
+         [&] {
+             const size_t titlesAt = page.find(titles), addressesAt = page.find(std::string(16, '='));
+             return page.substr(0, titlesAt) + page.substr(addressesAt) +
+                    page.substr(titlesAt, addressesAt - titlesAt);
+         }()},
+    };
+    for (const auto& layout : layouts) {
+        const auto report = checkPage(layout.page);
+        EXPECT_TRUE(report.findings.empty()) << layout.name << ": " << report.findings.size() << " findings";
+        ASSERT_EQ(report.categories.size(), 3u) << layout.name;
+        EXPECT_EQ(report.categories[1].titles, (std::vector<std::string>{"Lines and shapes", "Colours"}))
+            << layout.name;
+        EXPECT_EQ(report.categories[2].addresses, std::vector<std::string>{"http://v.example/5"})
+            << layout.name;
+    }
+}
+
 TEST(PageCheck, DemoCatalogueIsClean)
 {
     std::ifstream file(TOVELIN_SOURCE_DIR "/demo/site/index.html", std::ios::binary);

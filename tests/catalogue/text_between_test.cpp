@@ -1,4 +1,5 @@
 #include "catalogue/catalogue_page.h"
+#include "catalogue/text_between.h"
 
 #include <gtest/gtest.h>
 

@@ -1,52 +1,88 @@
-// Feeds arbitrary page bytes through the whole reading path: version,
-// categories, and every category's titles and addresses, as the program reads
-// them. Any crash or sanitizer report is a finding; the checks below catch
-// results that could not have come from the page.
+// Feeds arbitrary page bytes through the whole reading path and the page
+// checker. Any crash or sanitizer report is a finding; so is a reading that
+// differs from TextBetween composed by hand, a piece that does not stand
+// where the reader says, or a checker report that differs from the reading.
 
-#include "catalogue/catalogue_page.h"
+#include "catalogue/page_check.h"
+#include "catalogue/page_reader.h"
 #include "catalogue/text_array.h"
 
 #include <cstdlib>
 
 namespace {
 
-void expectPartOf(std::string_view whole, std::string_view part)
+using namespace catalogue;
+
+void expect(bool holds)
 {
-    if (part.find('\0') != std::string_view::npos ||
-        (!part.empty() && whole.find(part) == std::string_view::npos))
+    if (!holds)
         std::abort();
 }
+
+// A piece the reader hands out stands in the page where it says.
+void expectInPlace(std::string_view page, const page::Span& span)
+{
+    expect(span.offset <= page.size() && span.bytes.size() <= page.size() - span.offset);
+    expect(page.substr(span.offset, span.bytes.size()) == span.bytes);
+}
+
+std::vector<Text> linesOf(const page::Cut& cut, std::string_view page)
+{
+    expectInPlace(page, cut.section);
+    std::vector<Text> lines;
+    for (const page::Span& line : page::linesOf(cut.section)) {
+        expectInPlace(page, line);
+        lines.emplace_back(line.bytes);
+    }
+    expect(lines == splitLines(cut.section.bytes).elements());
+    return lines;
+}
+
+bool playable(std::string_view address) { return address.starts_with("http://"); }
 
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    using namespace catalogue;
-    const Text page = bytesToText(std::string_view(reinterpret_cast<const char*>(data), size));
-    expectPartOf(page, page::versionText(page));
+    const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+    const Text page = bytesToText(bytes);
+    const check::Report report = check::checkPage(bytes, playable);
 
-    const Text categories = page::categoriesBlock(page);
-    expectPartOf(page, categories);
-    const TextArray categoryLines = splitLines(categories);
-    const Text titles = page::titlesBlock(page);
-    const Text addresses = page::addressesBlock(page);
-    int32_t loopIndex = 0;
-    countedLoop(categoryLines, loopIndex, [&] {
-        const Text section = page::titlesSection(titles, decimalText(loopIndex - 1));
-        expectPartOf(titles, section);
-        const Text addressSection = page::addressSection(addresses, categoryLines.at(loopIndex));
-        expectPartOf(addresses, addressSection);
-        const TextArray titleLines = splitLines(section);
-        const TextArray addressLines = splitLines(addressSection);
-        for (int32_t n = 1; n <= titleLines.count(); ++n) {
-            try {
-                expectPartOf(addressSection, addressLines.at(n));
-            } catch (const ElementAccessError&) {
-                // A title without an address: the program reports it; nothing to check.
-            }
+    const page::Cut version = page::versionText(page);
+    expect(version.section.bytes == TextBetween(page, page::kVersionStart, page::kVersionEnd));
+    expect(report.version == version.section.bytes);
+
+    const page::Cut categories = page::categoriesBlock(page);
+    const std::vector<Text> texts = linesOf(categories, page);
+    expect(report.categories.size() == texts.size());
+    const page::Cut titles = page::titlesBlock(page);
+    const page::Cut addresses = page::addressesBlock(page);
+    const Text titlesByHand = TextBetween(page, page::kTitlesStart, page::kTitlesEnd);
+    const Text addressesByHand = TextBetween(page, page::kAddressesStart, page::kAddressesEnd);
+    expect(titles.section.bytes == titlesByHand && addresses.section.bytes == addressesByHand);
+
+    for (const check::Category& category : report.categories) {
+        const Text number = decimalText(category.number);
+        expect(category.text == texts[size_t(category.number)]);
+        const std::optional<page::Cut> section = page::titlesSection(titles, number);
+        expect(section.has_value() == (catalogue::find(titlesByHand, number) != kNotFound));
+        if (section) {
+            expect(section->section.bytes == TextBetween(titlesByHand, number, number));
+            expect(category.titles == linesOf(*section, page));
+        } else {
+            expect(category.titles.empty());
         }
-    });
-    if (loopIndex != categoryLines.count() + 1)
-        std::abort();
+        const page::Cut addressSection = page::addressSection(addresses, category.text);
+        expect(addressSection.section.bytes == TextBetween(addressesByHand, category.text, category.text));
+        expect(category.addresses == linesOf(addressSection, page));
+    }
+
+    // A page the checker calls clean plays an address for every title.
+    if (report.findings.empty())
+        for (const check::Category& category : report.categories) {
+            expect(category.titles.size() == category.addresses.size());
+            for (const Text& address : category.addresses)
+                expect(playable(address));
+        }
     return 0;
 }

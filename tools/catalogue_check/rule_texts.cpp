@@ -93,11 +93,18 @@ RuleText describe(const Finding& finding, const QString& subject)
                 .arg(category),
             QStringLiteral("close the section with %1 right after its last title").arg(category)};
     case Rule::NumberCaptured:
-        return {"number-captured",
-                QStringLiteral("category %1's number first stands here, inside a title or another number: "
-                               "selecting “%2” shows the wrong titles")
-                    .arg(category, subject),
-                QStringLiteral("write the sections in ascending order and keep digits out of titles")};
+        return {
+            "number-captured",
+            QStringLiteral("category %1's number first stands here, inside category %3's titles or number: "
+                           "selecting “%2” shows the wrong titles")
+                .arg(category, subject, first),
+            QStringLiteral("write the sections in ascending order and keep digits out of titles")};
+    case Rule::TitlesHoldAnother:
+        return {"titles-hold-another",
+                QStringLiteral("category %1's number first stands here, before category %3's section, which "
+                               "its titles take in whole: selecting “%2” shows the wrong titles")
+                    .arg(category, subject, first),
+                QStringLiteral("keep the number %1 out of everything before its own section").arg(category)};
     case Rule::CategoryTextAbsent:
         return {"category-text-absent",
                 QStringLiteral(
@@ -111,12 +118,18 @@ RuleText describe(const Finding& finding, const QString& subject)
                     .arg(subject),
                 QStringLiteral("close the section with “%1” right after its last address").arg(subject)};
     case Rule::CategoryTextCaptured:
+        return {"category-text-captured",
+                QStringLiteral("“%1” first stands here, inside category %2's addresses or text: its titles "
+                               "play the wrong videos")
+                    .arg(subject, first),
+                QStringLiteral("move this category's section before the text it stands in, or rename it")};
+    case Rule::AddressesHoldAnother:
         return {
-            "category-text-captured",
-            QStringLiteral("“%1” first stands here, inside an address or a longer category text: its titles "
-                           "play the wrong videos")
-                .arg(subject),
-            QStringLiteral("move this category's section before the text it stands in, or rename it")};
+            "addresses-hold-another",
+            QStringLiteral("“%1” first stands here, before category %2's section, which its addresses take "
+                           "in whole: its titles play the wrong videos")
+                .arg(subject, first),
+            QStringLiteral("keep “%1” out of everything before its own section").arg(subject)};
     case Rule::EmptyTitle:
         return {"empty-title",
                 QStringLiteral("an empty line in category %1's titles becomes an empty row").arg(category),

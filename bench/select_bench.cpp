@@ -2,6 +2,7 @@
 // finding the same section in the same page, plus a bare list filled with the
 // same rows. Prints medians and select_ratio (goal: at most 1.5).
 
+#include "app/program.h"
 #include "bench/large_catalogue.h"
 #include "bench/median.h"
 #include "ui/main_window/category_tree.h"
@@ -66,9 +67,10 @@ int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
     const std::string page = bench::largeCataloguePage(kCategories, kTitlesPerCategory);
-    app::ProgramState state;
+    catalogue::ProgramState state;
     state.CatalogueText = page;
-    ui::MainWindow window(state);
+    app::Program wired(state);
+    ui::MainWindow& window = wired.window();
     for (int k = 0; k < kCategories; ++k)
         window.树型框1->addItem(bench::categoryText(k), k + 1, true, 0);
     window.show();

@@ -2,31 +2,34 @@
 // Each row carries its line number, which the play command pairs with the
 // address line of the same number.
 
+#include "playback/title_list.h"
+
 #include "catalogue/page_reader.h"
 #include "ui/main_window/category_tree.h"
 #include "ui/main_window/main_window.h"
 #include "ui/main_window/title_list_view.h"
 
-namespace ui {
+namespace playback {
 
-void MainWindow::OnCategorySelected()
+void OnCategorySelected(ui::MainWindow& window, catalogue::ProgramState& state)
 {
     using namespace catalogue;
     // Views into the page, which no handler changes: the block and the section
     // are read here and never kept.
-    const page::Cut titles = page::titlesBlock(state_.CatalogueText);
-    const Text number = decimalText(树型框1->selectedIndex());
+    const page::Cut titles = page::titlesBlock(state.CatalogueText);
+    const Text number = decimalText(window.树型框1->selectedIndex());
     const std::optional<page::Cut> section = page::titlesSection(titles, number);
     // A category missing from the titles block keeps the rows that are shown.
     if (!section)
         return;
-    超级列表框1->deleteAllRows();
-    state_.LineArray = splitLines(section->section.bytes);
+    window.超级列表框1->deleteAllRows();
+    state.LineArray = splitLines(section->section.bytes);
 
-    超级列表框1->setUpdatesEnabled(false);
-    countedLoop(state_.LineArray, state_.LoopIndex,
-                [&] { 超级列表框1->appendRow(state_.LineArray.at(state_.LoopIndex), 0, state_.LoopIndex); });
-    超级列表框1->setUpdatesEnabled(true);
+    window.超级列表框1->setUpdatesEnabled(false);
+    countedLoop(state.LineArray, state.LoopIndex, [&] {
+        window.超级列表框1->appendRow(state.LineArray.at(state.LoopIndex), 0, state.LoopIndex);
+    });
+    window.超级列表框1->setUpdatesEnabled(true);
 }
 
-} // namespace ui
+} // namespace playback

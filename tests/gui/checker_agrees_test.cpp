@@ -1,6 +1,7 @@
 // What the page checker reports a category's titles and addresses to be is
 // what the real program shows and plays, for every broken page it knows.
 
+#include "app/program.h"
 #include "catalogue/page_check.h"
 #include "platform/web_address.h"
 #include "tests/fixtures/broken_pages.h"
@@ -57,10 +58,11 @@ private slots:
         reply.body = page;
         server.script(QStringLiteral("/"), reply);
         testing_support::MessageLog log;
-        app::ProgramState state;
-        ui::MainWindow window(state, app::FixedAddresses{server.url(), {}, {}, {}});
+        catalogue::ProgramState state;
+        app::Program program(state, app::FixedAddresses{server.url(), {}, {}, {}});
+        ui::MainWindow& window = program.window();
         window.show();
-        window.OnMainWindowCreated();
+        program.OnMainWindowCreated();
         if (!report.versionMatches) {
             QVERIFY(!window.isVisible()); // the program ends: nothing to compare
             return;

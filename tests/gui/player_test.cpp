@@ -1,6 +1,7 @@
 // The popup, the play command and the player window with the real web engine,
 // on an X display of the test's own.
 
+#include "app/program.h"
 #include "playback/player_host.h"
 #include "tests/fixtures/worked_example.h"
 #include "tests/support/message_log.h"
@@ -51,15 +52,16 @@ private slots:
         }
         server_.script(QStringLiteral("/"), reply(QByteArray::fromStdString(page)));
         log_ = std::make_unique<MessageLog>(Answer::No);
-        window_ = std::make_unique<ui::MainWindow>(state_, app::FixedAddresses{server_.url(), {}, {}, {}});
+        program_ = std::make_unique<app::Program>(state_, app::FixedAddresses{server_.url(), {}, {}, {}});
+        window_ = &program_->window();
         window_->show();
-        window_->OnMainWindowCreated();
+        program_->OnMainWindowCreated();
         QCOMPARE(window_->树型框1->topLevelItemCount(), 3);
     }
 
     void cleanup()
     {
-        window_.reset();
+        program_.reset();
         log_.reset();
     }
 
@@ -209,16 +211,17 @@ private:
 
     QWebEngineView* browserOfPlayer() const
     {
-        playback::PlayerWindowInterface* player = window_->player().current();
+        playback::PlayerWindowInterface* player = program_->player().current();
         return player != nullptr
                    ? player->window()->findChild<QWebEngineView*>(QStringLiteral("超文本浏览框1"))
                    : nullptr;
     }
 
     ScriptedServer server_;
-    app::ProgramState state_;
+    catalogue::ProgramState state_;
     std::unique_ptr<MessageLog> log_;
-    std::unique_ptr<ui::MainWindow> window_;
+    std::unique_ptr<app::Program> program_;
+    ui::MainWindow* window_ = nullptr;
 };
 
 int main(int argc, char** argv)

@@ -1,6 +1,7 @@
 // The start-up gate and the title list, end to end: the real main window reads
 // its catalogue from a server on loopback that this test scripts.
 
+#include "app/program.h"
 #include "platform/http_read.h"
 #include "tests/fixtures/worked_example.h"
 #include "tests/support/message_log.h"
@@ -72,15 +73,16 @@ void select(ui::MainWindow& window, int category)
 struct GateRun
 {
     explicit GateRun(const QUrl& catalogue, platform::Answer answer = platform::Answer::No)
-        : log(answer), window(state, addressesFor(catalogue))
+        : log(answer), program(state, addressesFor(catalogue)), window(program.window())
     {
         window.show();
-        window.OnMainWindowCreated();
+        program.OnMainWindowCreated();
     }
 
-    app::ProgramState state;
+    catalogue::ProgramState state;
     MessageLog log;
-    ui::MainWindow window;
+    app::Program program;
+    ui::MainWindow& window;
 };
 
 } // namespace

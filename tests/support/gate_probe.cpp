@@ -3,6 +3,7 @@
 // message boxes answered, prints the outcome and holds on for a while.
 //   gate_probe <catalogue url> <hold ms>
 
+#include "app/program.h"
 #include "tests/support/message_log.h"
 #include "ui/main_window/main_window.h"
 
@@ -18,10 +19,11 @@ int main(int argc, char** argv)
     app::FixedAddresses addresses;
     addresses.catalogue = QUrl(arguments.value(1));
     testing_support::MessageLog log;
-    app::ProgramState state;
-    ui::MainWindow window(state, addresses);
+    catalogue::ProgramState state;
+    app::Program program(state, addresses);
+    ui::MainWindow& window = program.window();
     window.show();
-    window.OnMainWindowCreated();
+    program.OnMainWindowCreated();
     std::printf("%s\n", window.isVisible() ? "loaded" : qPrintable(log.texts.value(0)));
     std::fflush(stdout);
     QThread::msleep(arguments.value(2).toULong());

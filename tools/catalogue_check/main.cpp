@@ -4,8 +4,8 @@
 #include "catalogue/page_check.h"
 #include "platform/gbk.h"
 #include "platform/http_read.h"
-#include "platform/web_address.h"
 #include "rule_texts.h"
+#include "tools/shared/player_address_rule.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -142,9 +142,7 @@ int main(int argc, char** argv)
         err << "catalogue-check: cannot read " << source << "\n";
         return kUnreadable;
     }
-    const auto report = catalogue::check::checkPage(*page, [](std::string_view address) {
-        return platform::isWebAddress(platform::addressOfLine(address));
-    });
+    const auto report = catalogue::check::checkPage(*page, playerLoadsAddress);
     if (json)
         out << QJsonDocument(asJson(source, report)).toJson();
     else

@@ -13,7 +13,7 @@
 //
 // Blanks around a text are dropped; a text written in double quotes keeps
 // them ("Lesson " -> ...). A title line splits at its last "->" that stands
-// between blanks, so titles may hold arrows of their own.
+// between blanks, so titles may hold arrows of their own and addresses not.
 
 #include <cstdint>
 #include <string>

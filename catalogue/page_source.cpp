@@ -135,7 +135,8 @@ bool needsQuotes(std::string_view text, std::string_view alsoAtStart)
 {
     if (text.empty())
         return true;
-    const auto edge = [](char c) { return c == ' ' || c == '\t' || c == '"'; };
+    // A line's own CR before its LF is dropped on reading, so a text ending in CR is quoted too.
+    const auto edge = [](char c) { return c == ' ' || c == '\t' || c == '"' || c == '\r'; };
     return edge(text.front()) || edge(text.back()) ||
            alsoAtStart.find(text.front()) != std::string_view::npos;
 }

@@ -210,18 +210,24 @@ Decoded decodeUtf8(std::string_view utf8)
     return decoded;
 }
 
-ReadSource readSource(std::string_view utf8)
+void forEachLine(std::string_view utf8,
+                 const std::function<void(int32_t number, const Decoded& line, bool isLast)>& visit)
 {
-    Reader reader;
     int32_t number = 0;
-    size_t lineStart = 0;
-    while (lineStart <= utf8.size()) {
-        ++number;
+    for (size_t lineStart = 0; lineStart <= utf8.size();) {
         const size_t lineEnd = std::min(utf8.find('\n', lineStart), utf8.size());
         std::string_view bytes = utf8.substr(lineStart, lineEnd - lineStart);
         if (bytes.ends_with('\r'))
             bytes.remove_suffix(1);
-        const Decoded decoded = decodeUtf8(bytes);
+        visit(++number, decodeUtf8(bytes), lineEnd == utf8.size());
+        lineStart = lineEnd + 1;
+    }
+}
+
+ReadSource readSource(std::string_view utf8)
+{
+    Reader reader;
+    forEachLine(utf8, [&](int32_t number, const Decoded& decoded, bool) {
         std::u32string_view characters = decoded.characters;
         if (number == 1 && characters.starts_with(U'\uFEFF'))
             characters.remove_prefix(1);
@@ -229,8 +235,7 @@ ReadSource readSource(std::string_view utf8)
             reader.fail(FormFault::NotUtf8, {number, int32_t(decoded.characters.size()) + 1});
         else
             reader.readLine(Line(characters, number));
-        lineStart = lineEnd + 1;
-    }
+    });
     return reader.finish({1, 1, Document::Source});
 }
 

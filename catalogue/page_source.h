@@ -16,6 +16,7 @@
 // between blanks, so titles may hold arrows of their own and addresses not.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -98,5 +99,10 @@ struct Decoded
 };
 Decoded decodeUtf8(std::string_view utf8);
 std::string encodeUtf8(std::u32string_view characters);
+
+// Each line of UTF-8 text, ended by LF or CR LF, decoded, with its number from
+// 1; isLast is true for the line that the text ends in.
+void forEachLine(std::string_view utf8,
+                 const std::function<void(int32_t number, const Decoded& line, bool isLast)>& visit);
 
 } // namespace catalogue::source

@@ -29,14 +29,9 @@ ReadTemplate readTemplate(std::string_view utf8)
 {
     ReadTemplate result;
     std::array<bool, kPlaceholders.size()> seen{};
-    int32_t number = 0;
-    for (size_t lineStart = 0; lineStart <= utf8.size();) {
-        ++number;
-        const size_t lineEnd = std::min(utf8.find('\n', lineStart), utf8.size());
-        std::string_view bytes = utf8.substr(lineStart, lineEnd - lineStart);
-        if (bytes.ends_with('\r'))
-            bytes.remove_suffix(1);
-        const Decoded decoded = decodeUtf8(bytes);
+    int32_t lines = 0;
+    forEachLine(utf8, [&](int32_t number, const Decoded& decoded, bool isLast) {
+        lines = number;
         if (decoded.invalidAt != std::string_view::npos)
             result.errors.push_back({TemplateFault::NotUtf8,
                                      {number, int32_t(decoded.characters.size()) + 1, Document::Template}});
@@ -61,14 +56,13 @@ ReadTemplate readTemplate(std::string_view utf8)
         }
         result.pageTemplate.parts.push_back(
             textPart(line.substr(pieceStart), {number, int32_t(pieceStart) + 1, Document::Template}));
-        if (lineEnd < utf8.size())
+        if (!isLast)
             result.pageTemplate.parts.push_back({TemplatePart::Kind::LineBreak, {}, {}});
-        lineStart = lineEnd + 1;
-    }
+    });
     for (size_t k = 0; k < kPlaceholders.size(); ++k)
         if (!seen[k])
             result.errors.push_back(
-                {TemplateFault::PlaceholderMissing, {number, 1, Document::Template}, kPlaceholders[k].block});
+                {TemplateFault::PlaceholderMissing, {lines, 1, Document::Template}, kPlaceholders[k].block});
     return result;
 }
 

@@ -8,9 +8,9 @@
 #include "refusal_texts.h"
 #include "tools/catalogue_check/rule_texts.h"
 #include "tools/shared/player_address_rule.h"
+#include "tools/shared/read_input.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QSaveFile>
 #include <QTextStream>
 
@@ -39,8 +39,9 @@ every fault, and nothing is written.
                  {{version}}, {{categories}}, {{titles}} and {{addresses}}
                  each once where that block goes (default: the four blocks)
   --keep-digits  refuse digits in titles instead of writing them full-width
-  --from-page P  write the source of an existing page (a file or -) as the
-                 program reads it; the checker's findings become comments
+  --from-page P  write the source of an existing page (a file, - or an
+                 http:// or https:// address) as the program reads it; the
+                 checker's findings become comments
   --help         print this text
 
 The source, in short:
@@ -94,16 +95,6 @@ std::optional<Arguments> parse(QStringList list)
     return arguments;
 }
 
-std::optional<std::string> readFile(const QString& name)
-{
-    QFile file;
-    const bool opened = name == u"-" ? file.open(stdin, QIODevice::ReadOnly)
-                                     : (file.setFileName(name), file.open(QIODevice::ReadOnly));
-    if (!opened)
-        return std::nullopt;
-    return file.readAll().toStdString();
-}
-
 // Everything or nothing: a page half written is worse than none.
 bool writeOutput(const QString& name, const std::string& bytes)
 {
@@ -143,7 +134,7 @@ QString proofFailureText(const catalogue::make::ProofFailure& failure)
 
 int importPage(const Arguments& arguments, QTextStream& err)
 {
-    const std::optional<std::string> page = readFile(arguments.fromPage);
+    const std::optional<std::string> page = readInput(arguments.fromPage);
     if (!page) {
         err << "catalogue-make: cannot read " << arguments.fromPage << "\n";
         return kUnreadable;
@@ -161,14 +152,14 @@ int importPage(const Arguments& arguments, QTextStream& err)
 
 int makePage(const Arguments& arguments, QTextStream& err)
 {
-    const std::optional<std::string> source = readFile(arguments.source);
+    const std::optional<std::string> source = readInput(arguments.source);
     if (!source) {
         err << "catalogue-make: cannot read " << arguments.source << "\n";
         return kUnreadable;
     }
     std::optional<std::string> pageTemplate;
     if (!arguments.templateFile.isEmpty()) {
-        pageTemplate = readFile(arguments.templateFile);
+        pageTemplate = readInput(arguments.templateFile);
         if (!pageTemplate) {
             err << "catalogue-make: cannot read " << arguments.templateFile << "\n";
             return kUnreadable;

@@ -1,6 +1,6 @@
 #include "catalogue/text_array.h"
 
-#include <cstring>
+#include "catalogue/byte_search.h"
 
 namespace catalogue {
 namespace {
@@ -36,10 +36,10 @@ TextArray splitLines(std::string_view text)
         return TextArray(std::move(pieces));
     size_t from = 0;
     for (;;) {
-        const void* hit = memmem(text.data() + from, text.size() - from, separator.data(), separator.size());
-        if (hit == nullptr)
+        const size_t hit = findBytes(text.substr(from), separator);
+        if (hit == std::string_view::npos)
             break;
-        const size_t at = static_cast<size_t>(static_cast<const char*>(hit) - text.data());
+        const size_t at = from + hit;
         pieces.emplace_back(text.substr(from, at - from));
         from = at + separator.size();
     }

@@ -19,6 +19,19 @@ served() {
     return 1
 }
 
+windows() { xdotool search --onlyvisible --classname tovelin 2>/dev/null | sort; }
+
+# Waits up to ten seconds for a window of the program that is not in the list $1.
+new_window() {
+    for _ in $(seq 100); do
+        comm -13 <(echo "$1") <(windows) | grep -q . && return 0
+        sleep 0.1
+    done
+    echo "no new window came up; the demo server answered:" >&2
+    cat "$requests" >&2
+    return 1
+}
+
 catalogue_reads=$(grep -Ec '^/ 200$' "$requests")
 "$program" &
 pid=$!
@@ -35,11 +48,14 @@ sleep 0.3
 xdotool mousemove --window "$window" 300 80 click 1
 xdotool key Down
 sleep 0.3
+# Keys go to the menu and the question only once they are up.
+before=$(windows)
 xdotool click 3
-sleep 0.3
+new_window "$before"
+before=$(windows)
 xdotool key Down Return
+new_window "$before"
 # The full-screen question: No.
-sleep 1
 xdotool key Escape
 
 served '^/watch/5\.html 200$'

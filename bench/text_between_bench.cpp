@@ -1,8 +1,10 @@
 // How fast the catalogue readers cut sections out of large pages, against
 // glibc memmem finding the same markers in the same bytes: the least any
 // marker search can cost. Prints one ratio a reader and page size; the goal is
-// at most 2 (at least half of memmem's throughput).
+// at most 2 (at least half of memmem's throughput). A core built without
+// memmem (TOVELIN_USE_MEMMEM=OFF) names its figures with ".fallback".
 
+#include "catalogue/byte_search.h"
 #include "catalogue/page_reader.h"
 
 #include <benchmark/benchmark.h>
@@ -84,17 +86,57 @@ void LastCategorySection(benchmark::State& state)
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * generated.titlesBlock.size()));
 }
 
+Text sectionByMemmem(std::string_view source, std::string_view marker)
+{
+    const size_t start = memmemFrom(source, 0, marker) + marker.size();
+    const size_t end = memmemFrom(source, start, marker);
+    return Text(source.substr(start, end - start));
+}
+
 void LastCategorySectionMemmem(benchmark::State& state)
 {
     const GeneratedPage& generated = pageOf(static_cast<size_t>(state.range(0)));
-    const std::string_view block = generated.titlesBlock;
-    const std::string_view number = generated.lastNumber;
-    for (auto _ : state) {
-        const size_t start = memmemFrom(block, 0, number) + number.size();
-        const size_t end = memmemFrom(block, start, number);
-        benchmark::DoNotOptimize(Text(block.substr(start, end - start)));
-    }
+    for (auto _ : state)
+        benchmark::DoNotOptimize(sectionByMemmem(generated.titlesBlock, generated.lastNumber));
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * generated.titlesBlock.size()));
+}
+
+// A hostile addresses block: a 16 MiB line of one letter, then a category
+// whose text is that letter with one other at its end (quadratic for a search
+// that restarts at each hit of the first byte) or at its start (quadratic for
+// one that compares from the end and moves by one).
+struct HostilePage
+{
+    Text block;
+    Text categoryText;
+};
+
+constexpr size_t kHostileBytes = size_t{16} << 20;
+
+HostilePage hostilePage(bool otherLetterFirst)
+{
+    const Text letters(999, 'a');
+    HostilePage hostile;
+    hostile.categoryText = otherLetterFirst ? Text(1, 'b').append(letters) : Text(letters).append(1, 'b');
+    hostile.block.assign(kHostileBytes, 'a');
+    hostile.block.append(hostile.categoryText).append("\r\nhttp://a/1\r\n").append(hostile.categoryText);
+    return hostile;
+}
+
+void RepeatedLettersSection(benchmark::State& state, bool otherLetterFirst)
+{
+    const HostilePage hostile = hostilePage(otherLetterFirst);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Text(page::addressSection(page::Cut{{hostile.block, 0}}, hostile.categoryText).section.bytes));
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * hostile.block.size()));
+}
+
+void RepeatedLettersSectionMemmem(benchmark::State& state, bool otherLetterFirst)
+{
+    const HostilePage hostile = hostilePage(otherLetterFirst);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(sectionByMemmem(hostile.block, hostile.categoryText));
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * hostile.block.size()));
 }
 
 constexpr int64_t kOneMiB = 1 << 20;
@@ -102,6 +144,10 @@ BENCHMARK(TitlesBlock)->Arg(kOneMiB)->Arg(16 * kOneMiB);
 BENCHMARK(TitlesBlockMemmem)->Arg(kOneMiB)->Arg(16 * kOneMiB);
 BENCHMARK(LastCategorySection)->Arg(kOneMiB)->Arg(16 * kOneMiB);
 BENCHMARK(LastCategorySectionMemmem)->Arg(kOneMiB)->Arg(16 * kOneMiB);
+BENCHMARK_CAPTURE(RepeatedLettersSection, tail, false);
+BENCHMARK_CAPTURE(RepeatedLettersSectionMemmem, tail, false);
+BENCHMARK_CAPTURE(RepeatedLettersSection, head, true);
+BENCHMARK_CAPTURE(RepeatedLettersSectionMemmem, head, true);
 
 // Keeps the console output and remembers each run's time for the ratios.
 class RatioReporter : public benchmark::ConsoleReporter
@@ -121,15 +167,21 @@ public:
     void printRatios() const
     {
         for (const std::string reader : {"TitlesBlock", "LastCategorySection"})
-            for (const int64_t size : {kOneMiB, 16 * kOneMiB}) {
-                const std::string suffix = std::to_string(size);
-                const double ratio =
-                    times_.at(reader + "/" + suffix) / times_.at(reader + "Memmem/" + suffix);
-                std::cout << reader << "_" << size / kOneMiB << "MiB_memmem_ratio: " << ratio << "\n";
-            }
+            for (const int64_t size : {kOneMiB, 16 * kOneMiB})
+                printRatio(reader + "_" + std::to_string(size / kOneMiB) + "MiB",
+                           reader + "/" + std::to_string(size), reader + "Memmem/" + std::to_string(size));
+        for (const std::string needle : {"tail", "head"})
+            printRatio("RepeatedLetters_" + needle + "_16MiB", "RepeatedLettersSection/" + needle,
+                       "RepeatedLettersSectionMemmem/" + needle);
     }
 
 private:
+    void printRatio(const std::string& figure, const std::string& run, const std::string& floor) const
+    {
+        const std::string_view method = findBytesMethod() == "memmem" ? "" : ".fallback";
+        std::cout << figure << "_memmem_ratio" << method << ": " << times_.at(run) / times_.at(floor) << "\n";
+    }
+
     std::map<std::string, double> times_;
 };
 

@@ -1,9 +1,9 @@
 #include "catalogue/text.h"
 
+#include "catalogue/byte_search.h"
 #include "catalogue/gbk_characters.h"
 
 #include <algorithm>
-#include <cstring>
 
 namespace catalogue {
 namespace {
@@ -53,11 +53,10 @@ int32_t find(std::string_view haystack, std::string_view needle, int32_t start)
     CharacterBoundaries boundaries(haystack);
     size_t offset = static_cast<size_t>(first - 1);
     while (offset + needle.size() <= haystack.size()) {
-        const void* hit =
-            memmem(haystack.data() + offset, haystack.size() - offset, needle.data(), needle.size());
-        if (hit == nullptr)
+        const size_t hit = findBytes(haystack.substr(offset), needle);
+        if (hit == std::string_view::npos)
             return kNotFound;
-        const size_t at = static_cast<size_t>(static_cast<const char*>(hit) - haystack.data());
+        const size_t at = offset + hit;
         if (boundaries.beginsCharacter(at))
             return static_cast<int32_t>(at + 1);
         offset = at + 1;

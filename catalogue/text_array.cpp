@@ -1,6 +1,6 @@
 #include "catalogue/text_array.h"
 
-#include <cstring>
+#include "catalogue/byte_search.h"
 
 namespace catalogue {
 namespace {
@@ -33,8 +33,8 @@ size_t nextLineBreak(std::string_view text, size_t from)
     static constexpr std::string_view separator = "\r\n";
     if (from >= text.size())
         return std::string_view::npos;
-    const void* hit = memmem(text.data() + from, text.size() - from, separator.data(), separator.size());
-    return hit == nullptr ? std::string_view::npos : size_t(static_cast<const char*>(hit) - text.data());
+    const size_t hit = findBytes(text.substr(from), separator);
+    return hit == std::string_view::npos ? hit : from + hit;
 }
 
 TextArray splitLines(std::string_view text)

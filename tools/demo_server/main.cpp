@@ -1,5 +1,7 @@
 // Serves the bundled demo site on loopback, where the program's built-in
-// addresses point by default:  demo_server <site folder> [port]
+// addresses point by default:  demo_server <site folder> [port] [--log-requests]
+// With --log-requests it prints the path of every request it answers, so a
+// test can see what a program fetched.
 
 #include "addresses.h"
 
@@ -43,15 +45,22 @@ QHttpServerResponse serve(const QDir& site, const QString& path, quint16 port)
 int main(int argc, char** argv)
 {
     QCoreApplication application(argc, argv);
-    const QStringList arguments = application.arguments();
+    QStringList arguments = application.arguments();
+    const bool logRequests = arguments.removeAll(QStringLiteral("--log-requests")) > 0;
     if (arguments.size() < 2) {
-        std::fprintf(stderr, "usage: demo_server <site folder> [port]\n");
+        std::fprintf(stderr, "usage: demo_server <site folder> [port] [--log-requests]\n");
         return 2;
     }
     const QDir site(arguments.at(1));
     const quint16 port = arguments.size() > 2 ? arguments.at(2).toUShort() : quint16(addresses::kDemoPort);
 
     QHttpServer server;
+    if (logRequests)
+        server.afterRequest([](QHttpServerResponse&& response, const QHttpServerRequest& request) {
+            std::printf("%s %d\n", qPrintable(request.url().path()), int(response.statusCode()));
+            std::fflush(stdout);
+            return std::move(response);
+        });
     server.route(QStringLiteral("/"), [&] { return serve(site, QString(), port); });
     server.route(QStringLiteral("/<arg>"), [&](const QUrl& path) { return serve(site, path.path(), port); });
     if (server.listen(QHostAddress::LocalHost, port) == 0) {

@@ -1,0 +1,67 @@
+#!/usr/bin/env bash
+# On an X display of its own, drives the program as a user would: the second
+# category, its second title, right button, 在线播放, No to full screen. Passes
+# when the demo server has answered the paired watch page and its clip, and the
+# player module was loaded from the given folder.
+#   play_second_title.sh <program> <module folder> <request log>
+set -euo pipefail
+program=$1 modules=$2 requests=$3
+
+# Waits up to ten seconds for the request log to hold more than $2 (default 0)
+# lines that match $1.
+served() {
+    for _ in $(seq 100); do
+        [ "$(grep -Ec "$1" "$requests")" -gt "${2:-0}" ] && return 0
+        sleep 0.1
+    done
+    echo "the demo server never answered $1; it answered:" >&2
+    cat "$requests" >&2
+    return 1
+}
+
+windows() { xdotool search --onlyvisible --classname tovelin 2>/dev/null | sort; }
+
+# Waits up to ten seconds for a window of the program that is not in the list $1.
+new_window() {
+    for _ in $(seq 100); do
+        comm -13 <(echo "$1") <(windows) | grep -q . && return 0
+        sleep 0.1
+    done
+    echo "no new window came up; the demo server answered:" >&2
+    cat "$requests" >&2
+    return 1
+}
+
+catalogue_reads=$(grep -Ec '^/ 200$' "$requests")
+"$program" &
+pid=$!
+trap 'kill $pid 2>/dev/null' EXIT
+
+served '^/ 200$' "$catalogue_reads"
+window=$(timeout 10 xdotool search --sync --onlyvisible --classname tovelin | head -n 1)
+sleep 0.5
+
+# 界面设计, the second category, then its second title.
+xdotool mousemove --window "$window" 40 72 click 1
+xdotool key Down
+sleep 0.3
+xdotool mousemove --window "$window" 300 80 click 1
+xdotool key Down
+sleep 0.3
+# Keys go to the menu and the question only once they are up.
+before=$(windows)
+xdotool click 3
+new_window "$before"
+before=$(windows)
+xdotool key Down Return
+new_window "$before"
+# The full-screen question: No.
+xdotool key Escape
+
+served '^/watch/5\.html 200$'
+served '^/media/clip-[0-9]+\.webm 20[06]$'
+if ! grep -q " $modules" "/proc/$pid/maps"; then
+    echo "the player module was not loaded from $modules" >&2
+    exit 1
+fi
+echo "installed program: /watch/5.html and its clip played, player module from $modules"

@@ -1,5 +1,6 @@
 #include "app/program.h"
 
+#include "platform/qt_chinese_texts.h"
 #include "ui/main_window/main_window.h"
 
 #include <QApplication>
@@ -11,6 +12,7 @@ void prepareApplication() { QCoreApplication::setAttribute(Qt::AA_ShareOpenGLCon
 
 ui::MainWindow* startMainWindow(QApplication& application, ProgramState& state, FixedAddresses addresses)
 {
+    platform::installChineseQtTexts(application);
     // The icon's two images as PNG: the same pictures as the ICO that the tray
     // takes, without loading an image plugin at start-up.
     QIcon icon;

@@ -109,10 +109,31 @@ private slots:
         QCOMPARE(window_->树型框1->palette().color(QPalette::Base), silver);
         QCOMPARE(window_->超级列表框1->palette().color(QPalette::Text), grey);
         QCOMPARE(window_->超级列表框1->palette().color(QPalette::Base), silver);
-        QCOMPARE(window_->工具条1->palette().color(QPalette::Window), silver);
         QCOMPARE(window_->透明标签2->palette().color(QPalette::WindowText), QColor(255, 0, 0));
         QVERIFY(window_->透明标签2->font().bold());
         QCOMPARE(window_->透明标签2->font().pixelSize(), 19);
+    }
+
+    void paintedBackgrounds_data()
+    {
+        // Points of the window where nothing but a control's background is painted.
+        QTest::addColumn<QPoint>("at");
+        QTest::addColumn<QColor>("colour");
+        const QColor silver(192, 192, 192);
+        QTest::newRow("empty tree") << QPoint(90, 400) << silver;
+        QTest::newRow("empty list") << QPoint(400, 400) << silver;
+        // The button covers the whole toolbar but paints only its emblem and caption.
+        QTest::newRow("toolbar, top left") << QPoint(4, 8) << silver;
+        QTest::newRow("toolbar, top right") << QPoint(64, 8) << silver;
+        QTest::newRow("toolbar, bottom left") << QPoint(4, 60) << silver;
+    }
+
+    void paintedBackgrounds()
+    {
+        QFETCH(QPoint, at);
+        QFETCH(QColor, colour);
+        const QImage painted = window_->grab().toImage();
+        QCOMPARE(painted.pixelColor(at * painted.devicePixelRatio()), colour);
     }
 
     void bannerTextIsOneLineOf38GbkBytes()

@@ -90,11 +90,12 @@ void MainWindow::createControls()
     工具条1->setFloatable(false);
     工具条1->setIconSize(QSize(32, 32));
     工具条1->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    工具条1->setAutoFillBackground(true);
     // The box is narrow: no margins, so the caption under the emblem fits.
     工具条1->setContentsMargins(0, 0, 0, 0);
     工具条1->layout()->setContentsMargins(0, 0, 0, 0);
-    paint(工具条1, QPalette::Window, kSilver);
+    // A toolbar paints its panel with the style's own shading, from no palette
+    // role a program sets; a style sheet makes it one flat colour.
+    工具条1->setStyleSheet(QStringLiteral("QToolBar { background: %1; border: none; }").arg(kSilver.name()));
     const PictureList toolbarPictures = {camcorderPicture(), emblemPicture()};
     QAction* download = 工具条1->addAction(QIcon(toolbarPictures.at(1)), QStringLiteral("易语言下载"));
     QWidget* downloadButton = 工具条1->widgetForAction(download);

@@ -25,6 +25,7 @@ public:
     QWebEngineView* 超文本浏览框1 = nullptr;
 
 protected:
+    bool event(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:

@@ -71,7 +71,7 @@ private slots:
 
     void windowSettings()
     {
-        QVERIFY(window_->windowTitle().isEmpty());
+        QVERIFY(window_->windowTitle().trimmed().isEmpty());
         QCOMPARE(window_->minimumSize(), window_->maximumSize());
         const Qt::WindowFlags flags = window_->windowFlags();
         QVERIFY(flags.testFlag(Qt::WindowMinimizeButtonHint));

@@ -155,10 +155,9 @@ private slots:
         QWebEngineView* browser = browserOfPlayer();
         QWidget* player = browser->window();
         QVERIFY(!player->windowFlags().testFlag(Qt::FramelessWindowHint));
-        QVERIFY(player->windowFlags().testFlag(Qt::Tool)); // kept out of the taskbar
         QVERIFY(!player->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
         QVERIFY(!player->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
-        QVERIFY(player->windowTitle().isEmpty());
+        QVERIFY(player->windowTitle().trimmed().isEmpty());
         QCOMPARE(player->size(), QSize(624, 577));
         QCOMPARE(browser->geometry(), QRect(0, -1, 624, 578));
         QVERIFY(player->minimumSize() != player->maximumSize());

@@ -1,6 +1,8 @@
 #include "ui/main_window/main_window.h"
 
 #include "catalogue/catalogue_page.h"
+#include "platform/blank_caption.h"
+#include "platform/centred_window.h"
 #include "platform/run_time_error.h"
 #include "platform/single_instance.h"
 #include "platform/window_tray_icon.h"
@@ -15,7 +17,6 @@
 #include <QLabel>
 #include <QLayout>
 #include <QMenu>
-#include <QScreen>
 #include <QShortcut>
 #include <QToolBar>
 #include <QToolButton>
@@ -68,7 +69,7 @@ MainWindow::MainWindow(app::ProgramState& state, app::FixedAddresses addresses, 
       player_(std::make_unique<playback::PlayerHost>())
 {
     setObjectName(QStringLiteral("MainWindow"));
-    setWindowTitle(QString());
+    setWindowTitle(platform::blankCaption());
     setFixedSize(kClientSize);
     createControls();
     connectHandlers();
@@ -160,8 +161,7 @@ void MainWindow::guarded(void (MainWindow::*handler)())
 
 void MainWindow::load()
 {
-    if (const QScreen* screen = this->screen())
-        move(screen->availableGeometry().center() - QPoint(width() / 2, height() / 2));
+    platform::centreOnScreen(this);
     show();
     QMetaObject::invokeMethod(
         this,

@@ -1,6 +1,7 @@
 // The popup, the play command and the player window with the real web engine,
 // on an X display of the test's own.
 
+#include "platform/gbk.h"
 #include "playback/player_host.h"
 #include "tests/fixtures/worked_example.h"
 #include "tests/support/message_log.h"
@@ -118,24 +119,61 @@ private slots:
         QVERIFY(log_->texts.last().contains(QStringLiteral("数组下标超出成员数")));
     }
 
-    void onlyWebAddressesReachTheBrowser_data()
+    void addressLinesAreReadAsAnAddressBarReadsThem_data()
     {
+        // %1 stands for this server's host and port; an empty "loads" means refused.
         QTest::addColumn<QString>("line");
-        QTest::newRow("javascript") << "javascript:alert(1)";
-        QTest::newRow("file") << "file:///etc/passwd";
-        QTest::newRow("no scheme") << "watch/1.html";
+        QTest::addColumn<QString>("loads");
+        QTest::newRow("as written") << "http://%1/a1"
+                                    << "http://%1/a1";
+        QTest::newRow("blanks around") << " \t http://%1/a1 \t"
+                                       << "http://%1/a1";
+        QTest::newRow("full-width blank") << "\u3000http://%1/a1"
+                                          << "http://%1/a1";
+        QTest::newRow("upper-case scheme") << "HTTP://%1/a1"
+                                           << "http://%1/a1";
+        QTest::newRow("no scheme, IP and port") << "%1/a1"
+                                                << "http://%1/a1";
+        QTest::newRow("no scheme, localhost") << "LOCALHOST:8/v"
+                                              << "http://localhost:8/v";
+        QTest::newRow("no scheme, host name") << "www.example.org/v/1.mp4"
+                                              << "http://www.example.org/v/1.mp4";
+        QTest::newRow("no scheme, IPv6") << "[::1]:8/v"
+                                         << "http://[::1]:8/v";
+        QTest::newRow("bare word") << "A4"
+                                   << "";
+        QTest::newRow("relative path") << "watch/1.html"
+                                       << "";
+        QTest::newRow("host with a port that is none") << "www.example.org:js/v"
+                                                       << "";
+        QTest::newRow("javascript") << "javascript:alert(1)"
+                                    << "";
+        QTest::newRow("javascript, mixed case") << " JavaScript:alert(1)"
+                                                << "";
+        QTest::newRow("file") << "file:///etc/passwd"
+                              << "";
+        QTest::newRow("data") << "data:text/html,<b>1</b>"
+                              << "";
     }
 
-    void onlyWebAddressesReachTheBrowser()
+    void addressLinesAreReadAsAnAddressBarReadsThem()
     {
         QFETCH(QString, line);
+        QFETCH(QString, loads);
+        const QString host = server_.url().authority();
         const std::string first = address(1).toString().toStdString();
-        state_.CatalogueText.replace(state_.CatalogueText.find(first), first.size(), line.toStdString());
+        state_.CatalogueText.replace(state_.CatalogueText.find(first), first.size(),
+                                     platform::toGbk(line.arg(host)));
         selectCategory(0);
         window_->超级列表框1->item(0)->setSelected(true);
         window_->在线播放->trigger();
-        QVERIFY(browserOfPlayer()->url().isEmpty());
-        QVERIFY(log_->texts.last().startsWith(QStringLiteral("只能播放 http 或 https 地址")));
+        if (loads.isEmpty()) {
+            QVERIFY(browserOfPlayer()->url().isEmpty());
+            QVERIFY(log_->texts.last().startsWith(QStringLiteral("只能播放 http 或 https 地址")));
+        } else {
+            QCOMPARE(browserOfPlayer()->url(), QUrl(loads.arg(host)));
+            QCOMPARE(log_->texts, QStringList({"是否全屏显示视频？"}));
+        }
     }
 
     void fullScreenAnswerMakesAFramelessScreenSizedWindow()

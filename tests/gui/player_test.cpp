@@ -119,6 +119,53 @@ private slots:
         QVERIFY(log_->texts.last().contains(QStringLiteral("数组下标超出成员数")));
     }
 
+    void doubleClickAndEnterPlayWhatThePopupPlays_data()
+    {
+        QTest::addColumn<QString>("gesture");
+        QTest::newRow("double-click") << "double-click";
+        QTest::newRow("Return") << "Return";
+        QTest::newRow("Enter") << "Enter";
+    }
+
+    void doubleClickAndEnterPlayWhatThePopupPlays()
+    {
+        QFETCH(QString, gesture);
+        QAbstractItemView* list = window_->超级列表框1;
+        selectCategory(1);
+        const QModelIndex second = list->model()->index(1, 0);
+        list->selectionModel()->select(second, QItemSelectionModel::ClearAndSelect);
+        window_->在线播放->trigger();
+        const QUrl fromPopup = browserOfPlayer()->url();
+        QCOMPARE(fromPopup, address(4));
+        closePlayer();
+
+        // The other row first, so that the gesture itself chooses the row.
+        list->selectionModel()->select(list->model()->index(0, 0), QItemSelectionModel::ClearAndSelect);
+        if (gesture == u"double-click") {
+            QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(second).center());
+        } else {
+            list->selectionModel()->select(second, QItemSelectionModel::ClearAndSelect);
+            list->setFocus();
+            QTest::keyClick(list, gesture == u"Return" ? Qt::Key_Return : Qt::Key_Enter,
+                            gesture == u"Enter" ? Qt::KeypadModifier : Qt::NoModifier);
+        }
+        QVERIFY(browserOfPlayer() != nullptr);
+        QCOMPARE(browserOfPlayer()->url(), fromPopup);
+        QCOMPARE(log_->texts, QStringList({"是否全屏显示视频？", "是否全屏显示视频？"}));
+    }
+
+    void doubleClickOnEmptySpaceAndEnterWithoutARowPlayNothing()
+    {
+        QAbstractItemView* list = window_->超级列表框1;
+        selectCategory(1);
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, QPoint(200, 300));
+        list->setFocus();
+        list->selectionModel()->clearSelection();
+        QTest::keyClick(list, Qt::Key_Return);
+        QVERIFY(window_->player().current() == nullptr);
+        QVERIFY(log_->texts.isEmpty());
+    }
+
     void addressLinesAreReadAsAnAddressBarReadsThem_data()
     {
         // %1 stands for this server's host and port; an empty "loads" means refused.
@@ -242,6 +289,12 @@ private:
         selectCategory(0);
         window_->超级列表框1->item(0)->setSelected(true);
         window_->在线播放->trigger();
+    }
+
+    void closePlayer()
+    {
+        window_->player().current()->window()->close();
+        QTRY_VERIFY(window_->player().current() == nullptr);
     }
 
     QWebEngineView* browserOfPlayer() const

@@ -149,6 +149,7 @@ void MainWindow::connectHandlers()
     connect(超级列表框1, &TitleListView::rightButtonDown, this,
             [this] { guarded(&MainWindow::OnTitleListRightButtonDown); });
     connect(在线播放, &QAction::triggered, this, [this] { guarded(&MainWindow::OnPlayOnline); });
+    connect(超级列表框1, &TitleListView::playRequested, this, [this] { guarded(&MainWindow::OnPlayOnline); });
     connect(trayIcon_, &platform::WindowTrayIcon::trayEvent, this, &MainWindow::OnTrayIconEvent);
     // Esc asks the same question as the close box.
     connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, &QWidget::close);

@@ -36,6 +36,7 @@ PlayerWindow::PlayerWindow(ShowMessageFunction showMessage)
     setFixedSize(kClientSize);
     超文本浏览框1 = new QWebEngineView(this);
     超文本浏览框1->setObjectName(QStringLiteral("超文本浏览框1"));
+    超文本浏览框1->setAccessibleName(QStringLiteral("教程视频"));
     超文本浏览框1->setGeometry(0, kBrowserTop, kClientSize.width(), kClientSize.height() + 1);
     connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, &QWidget::close);
     platform::centreOnScreen(this);

@@ -12,6 +12,7 @@
 #include "ui/main_window/picture_button.h"
 #include "ui/main_window/title_list_view.h"
 
+#include <QAccessible>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
@@ -134,6 +135,32 @@ private slots:
         QFETCH(QColor, colour);
         const QImage painted = window_->grab().toImage();
         QCOMPARE(painted.pixelColor(at * painted.devicePixelRatio()), colour);
+    }
+
+    void screenReadersAnnounceWhatEachControlIsFor_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("tree") << "树型框1"
+                              << "教程分类";
+        QTest::newRow("list") << "超级列表框1"
+                              << "教程列表";
+        QTest::newRow("contact button") << "图形按钮1"
+                                        << "在线联系作者";
+        QTest::newRow("toolbar button") << "工具条1"
+                                        << "打开易语言下载页面";
+    }
+
+    void screenReadersAnnounceWhatEachControlIsFor()
+    {
+        QFETCH(QString, control);
+        QFETCH(QString, name);
+        QWidget* widget = window_->findChild<QWidget*>(control);
+        if (auto* toolbar = qobject_cast<QToolBar*>(widget))
+            widget = toolbar->widgetForAction(toolbar->actions().at(0));
+        QAccessibleInterface* announced = QAccessible::queryAccessibleInterface(widget);
+        QVERIFY(announced != nullptr);
+        QCOMPARE(announced->text(QAccessible::Name), name);
     }
 
     void bannerTextIsOneLineOf38GbkBytes()

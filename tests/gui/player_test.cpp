@@ -10,6 +10,7 @@
 #include "ui/main_window/main_window.h"
 #include "ui/main_window/title_list_view.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QFile>
@@ -238,6 +239,8 @@ private slots:
     {
         playFirstTitle();
         QWebEngineView* browser = browserOfPlayer();
+        QCOMPARE(QAccessible::queryAccessibleInterface(browser)->text(QAccessible::Name),
+                 QStringLiteral("教程视频"));
         QWidget* player = browser->window();
         QVERIFY(!player->windowFlags().testFlag(Qt::FramelessWindowHint));
         QVERIFY(!player->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));

@@ -102,14 +102,17 @@ void MainWindow::createControls()
     QWidget* downloadButton = 工具条1->widgetForAction(download);
     downloadButton->setFocusPolicy(Qt::NoFocus);
     downloadButton->setStyleSheet(QStringLiteral("QToolButton { padding: 0px; margin: 0px; }"));
+    downloadButton->setAccessibleName(QStringLiteral("打开易语言下载页面"));
 
     树型框1 = place(new CategoryTree(this), u"树型框1", {0, 64, 187, 399});
+    树型框1->setAccessibleName(QStringLiteral("教程分类"));
     树型框1->setFocusPolicy(Qt::StrongFocus);
     树型框1->setFont(songTi(14, false));
     paint(树型框1, QPalette::Text, kDarkGrey);
     paint(树型框1, QPalette::Base, kSilver);
 
     超级列表框1 = place(new TitleListView({camcorderPicture()}, this), u"超级列表框1", {187, 64, 449, 399});
+    超级列表框1->setAccessibleName(QStringLiteral("教程列表"));
     超级列表框1->setFocusPolicy(Qt::StrongFocus);
     超级列表框1->setFont(songTi(19, true));
     paint(超级列表框1, QPalette::Text, kDarkGrey);
@@ -128,6 +131,8 @@ void MainWindow::createControls()
     图形按钮1 =
         place(new PictureButton(QPixmap(QStringLiteral(":/pictures/contact-button.jpg"), "JPEG"), this),
               u"图形按钮1", {526, 3, 74, 24});
+    // A picture without text: say what it does.
+    图形按钮1->setAccessibleName(QStringLiteral("在线联系作者"));
 
     单一实例1 = new platform::SingleInstance(this);
     单一实例1->setObjectName(QStringLiteral("单一实例1"));

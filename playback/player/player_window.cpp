@@ -7,6 +7,8 @@
 #include <QEvent>
 #include <QScreen>
 #include <QShortcut>
+#include <QWebEngineFullScreenRequest>
+#include <QWebEngineSettings>
 #include <QWebEngineView>
 #include <QWindow>
 
@@ -38,7 +40,16 @@ PlayerWindow::PlayerWindow(ShowMessageFunction showMessage)
     超文本浏览框1->setObjectName(QStringLiteral("超文本浏览框1"));
     超文本浏览框1->setAccessibleName(QStringLiteral("教程视频"));
     超文本浏览框1->setGeometry(0, kBrowserTop, kClientSize.width(), kClientSize.height() + 1);
-    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, &QWidget::close);
+    QWebEngineSettings* settings = 超文本浏览框1->settings();
+    // Choosing to play a title is the request to play: its video need not wait
+    // for one more click in the page, nor start muted.
+    settings->setAttribute(QWebEngineSettings::PlaybackRequiresUserGesture, false);
+    // The full-screen button of the video's own controls.
+    settings->setAttribute(QWebEngineSettings::FullScreenSupportEnabled, true);
+    connect(超文本浏览框1->page(), &QWebEnginePage::fullScreenRequested, this,
+            &PlayerWindow::followPageFullScreen);
+    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this,
+            &PlayerWindow::onEscape);
     platform::centreOnScreen(this);
 }
 
@@ -70,6 +81,28 @@ void PlayerWindow::OnPlayerWindowResized()
     // The browser covers the client area; the frame would hide the edges of
     // the page, where a video page keeps its controls.
     超文本浏览框1->resize(width(), height() - kBrowserTop);
+}
+
+void PlayerWindow::followPageFullScreen(QWebEngineFullScreenRequest request)
+{
+    request.accept();
+    pageFullScreen_ = request.toggleOn();
+    if (pageFullScreen_) {
+        stateBeforePageFullScreen_ = windowState();
+        setWindowState(windowState() | Qt::WindowFullScreen);
+    } else {
+        // Windowed again, or still full screen after a Yes.
+        setWindowState(stateBeforePageFullScreen_);
+    }
+}
+
+void PlayerWindow::onEscape()
+{
+    // While the page is full screen, Esc leaves only that.
+    if (pageFullScreen_)
+        超文本浏览框1->triggerPageAction(QWebEnginePage::ExitFullScreen);
+    else
+        close();
 }
 
 bool PlayerWindow::event(QEvent* event)

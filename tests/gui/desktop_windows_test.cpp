@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QWebEngineView>
 #include <QtTest>
 
 using testing_support::ModalBoxAnswerer;
@@ -158,6 +159,41 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(state().contains(u"_NET_WM_STATE_FULLSCREEN"), 5000);
         QVERIFY(state().contains(u"_NET_WM_STATE_SKIP_TASKBAR"));
         QTRY_COMPARE_WITH_TIMEOUT(clientGeometry(id), QRect(0, 0, 1280, 800), 5000);
+    }
+
+    void thePagesOwnFullScreenCoversTheScreenUntilEscLeavesIt()
+    {
+        testing_support::ScriptedReply page;
+        page.body =
+            "<html><body style='margin:0'><button style='width:100vw;height:100vh' "
+            "onclick='document.documentElement.requestFullscreen()'>full screen</button></body></html>";
+        server_.script(QStringLiteral("/a1"), page);
+        QWidget* player = play(QMessageBox::No);
+        auto* browser = player->findChild<QWebEngineView*>();
+        QSignalSpy loaded(browser, &QWebEngineView::loadFinished);
+        QTRY_VERIFY_WITH_TIMEOUT(!loaded.isEmpty(), 15000);
+        const WId id = player->winId();
+        QTRY_VERIFY_WITH_TIMEOUT(centredIn(outerGeometry(id), workArea()), 5000);
+        const QRect windowed = clientGeometry(id);
+
+        // A page may ask only after a gesture of the user's: a real click in the view.
+        QTRY_VERIFY(browser->focusProxy() != nullptr);
+        QTest::mouseClick(browser->focusProxy(), Qt::LeftButton, {}, browser->rect().center());
+        const auto state = [&] { return windowProperty(id, QStringLiteral("_NET_WM_STATE")); };
+        QTRY_VERIFY_WITH_TIMEOUT(state().contains(u"_NET_WM_STATE_FULLSCREEN"), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(clientGeometry(id), QRect(0, 0, 1280, 800), 5000);
+
+        // Esc leaves the page's full screen and keeps the player open.
+        player->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(player));
+        QTest::keyClick(player, Qt::Key_Escape);
+        QTRY_VERIFY_WITH_TIMEOUT(!state().contains(u"_NET_WM_STATE_FULLSCREEN"), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(clientGeometry(id), windowed, 5000);
+        QVERIFY(window_->player().current() != nullptr);
+
+        // Now Esc closes it.
+        QTest::keyClick(player, Qt::Key_Escape);
+        QTRY_VERIFY(window_->player().current() == nullptr);
     }
 
 private:

@@ -253,29 +253,31 @@ private slots:
         QTRY_COMPARE(browser->geometry(), QRect(0, -1, 700, 501));
     }
 
-    void aDemoVideoPageLoadsAndItsVideoGetsData()
+    void aVideoWithSoundStartsWhenItsPageLoads()
     {
+        // As the demo's pages are: autoplay, not muted.
         QFile clip(QStringLiteral(TOVELIN_SOURCE_DIR "/demo/site/media/clip-1.webm"));
         QVERIFY(clip.open(QIODevice::ReadOnly));
-        ScriptedReply video = reply(clip.readAll());
-        server_.script(QStringLiteral("/clip.webm"), video);
+        server_.script(QStringLiteral("/clip.webm"), reply(clip.readAll()));
         server_.script(QStringLiteral("/a1"),
                        reply("<html><body style='margin:0'>"
-                             "<video src='/clip.webm' autoplay muted></video></body></html>"));
+                             "<video src='/clip.webm' autoplay loop></video></body></html>"));
         playFirstTitle();
         QWebEngineView* browser = browserOfPlayer();
-        QSignalSpy finished(browser, &QWebEngineView::loadFinished);
-        QTRY_VERIFY_WITH_TIMEOUT(!finished.isEmpty(), 20000);
-        QVERIFY(finished.first().first().toBool());
         // Answers may arrive after this test has ended, so they land in shared state.
-        auto readyState = std::make_shared<int>(-1);
+        auto playing = std::make_shared<QVariantList>();
         const auto ask = [&] {
             browser->page()->runJavaScript(
-                QStringLiteral("document.querySelector('video').readyState"),
-                [readyState](const QVariant& state) { *readyState = state.toInt(); });
-            return *readyState >= 2; // HAVE_CURRENT_DATA
+                QStringLiteral(
+                    "(v => v ? [v.paused, v.muted, v.currentTime] : [])(document.querySelector('video'))"),
+                [playing](const QVariant& answer) { *playing = answer.toList(); });
+            return playing->size() == 3 && playing->at(2).toDouble() > 0.5;
         };
-        QTRY_VERIFY_WITH_TIMEOUT(ask(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(ask(), 15000);
+        QCOMPARE(playing->at(0).toBool(), false); // not paused
+        QCOMPARE(playing->at(1).toBool(), false); // with sound
+        const double earlier = playing->at(2).toDouble();
+        QTRY_VERIFY_WITH_TIMEOUT(ask() && playing->at(2).toDouble() > earlier, 5000); // time advancing
     }
 
 private:

@@ -96,12 +96,17 @@ void MainWindow::createControls()
     工具条1->layout()->setContentsMargins(0, 0, 0, 0);
     // A toolbar paints its panel with the style's own shading, from no palette
     // role a program sets; a style sheet makes it one flat colour.
-    工具条1->setStyleSheet(QStringLiteral("QToolBar { background: %1; border: none; }").arg(kSilver.name()));
+    工具条1->setStyleSheet(
+        QStringLiteral("QToolBar { background: %1; border: none; padding: 0px; }").arg(kSilver.name()));
     const PictureList toolbarPictures = {camcorderPicture(), emblemPicture()};
     QAction* download = 工具条1->addAction(QIcon(toolbarPictures.at(1)), QStringLiteral("易语言下载"));
     QWidget* downloadButton = 工具条1->widgetForAction(download);
     downloadButton->setFocusPolicy(Qt::NoFocus);
-    downloadButton->setStyleSheet(QStringLiteral("QToolButton { padding: 0px; margin: 0px; }"));
+    // It covers the whole toolbar: flat, so the silver shows round its picture and caption.
+    downloadButton->setStyleSheet(
+        QStringLiteral("QToolButton { padding: 0px; margin: 0px; border: none; background: transparent; }"
+                       "QToolButton:pressed { background: %1; }")
+            .arg(kSilver.darker(112).name()));
     downloadButton->setAccessibleName(QStringLiteral("打开易语言下载页面"));
 
     树型框1 = place(new CategoryTree(this), u"树型框1", {0, 64, 187, 399});

@@ -20,7 +20,8 @@ exec xvfb-run -a -s "-screen 0 1280x800x24 -nolisten tcp" bash -c '
             xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break
             sleep 0.05
         done
-        trayer --edge top --align right --widthtype request --height 24 \
+        # A fixed width: an empty tray sized on request now and then never reserved its strip.
+        trayer --edge top --align right --widthtype pixel --width 200 --height 24 \
             --SetDockType true --SetPartialStrut true >/dev/null 2>&1 &
         helpers+=($!)
         reserved=no

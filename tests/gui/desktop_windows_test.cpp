@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QWebEnginePage>
 #include <QWebEngineView>
 #include <QtTest>
 
@@ -161,34 +162,51 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(clientGeometry(id), QRect(0, 0, 1280, 800), 5000);
     }
 
+    void thePagesOwnFullScreenCoversTheScreenUntilEscLeavesIt_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("fullScreenBefore");
+        QTest::newRow("windowed player") << int(QMessageBox::No) << false;
+        QTest::newRow("full-screen player") << int(QMessageBox::Yes) << true;
+    }
+
     void thePagesOwnFullScreenCoversTheScreenUntilEscLeavesIt()
     {
+        QFETCH(int, answer);
+        QFETCH(bool, fullScreenBefore);
         testing_support::ScriptedReply page;
         page.body =
             "<html><body style='margin:0'><button style='width:100vw;height:100vh' "
             "onclick='document.documentElement.requestFullscreen()'>full screen</button></body></html>";
         server_.script(QStringLiteral("/a1"), page);
-        QWidget* player = play(QMessageBox::No);
+        QWidget* player = play(QMessageBox::StandardButton(answer));
         auto* browser = player->findChild<QWebEngineView*>();
         QSignalSpy loaded(browser, &QWebEngineView::loadFinished);
         QTRY_VERIFY_WITH_TIMEOUT(!loaded.isEmpty(), 15000);
         const WId id = player->winId();
-        QTRY_VERIFY_WITH_TIMEOUT(centredIn(outerGeometry(id), workArea()), 5000);
-        const QRect windowed = clientGeometry(id);
+        const auto state = [&] { return windowProperty(id, QStringLiteral("_NET_WM_STATE")); };
+        const QRect screen(0, 0, 1280, 800);
+        if (fullScreenBefore)
+            QTRY_COMPARE_WITH_TIMEOUT(clientGeometry(id), screen, 5000);
+        else
+            QTRY_VERIFY_WITH_TIMEOUT(centredIn(outerGeometry(id), workArea()), 5000);
+        const QRect before = clientGeometry(id);
 
         // A page may ask only after a gesture of the user's: a real click in the view.
+        QSignalSpy asked(browser->page(), &QWebEnginePage::fullScreenRequested);
         QTRY_VERIFY(browser->focusProxy() != nullptr);
         QTest::mouseClick(browser->focusProxy(), Qt::LeftButton, {}, browser->rect().center());
-        const auto state = [&] { return windowProperty(id, QStringLiteral("_NET_WM_STATE")); };
+        QTRY_COMPARE_WITH_TIMEOUT(asked.size(), 1, 5000);
         QTRY_VERIFY_WITH_TIMEOUT(state().contains(u"_NET_WM_STATE_FULLSCREEN"), 5000);
-        QTRY_COMPARE_WITH_TIMEOUT(clientGeometry(id), QRect(0, 0, 1280, 800), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(clientGeometry(id), screen, 5000);
 
-        // Esc leaves the page's full screen and keeps the player open.
+        // Esc leaves the page's full screen, back to the state before, and keeps the player open.
         player->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(player));
         QTest::keyClick(player, Qt::Key_Escape);
-        QTRY_VERIFY_WITH_TIMEOUT(!state().contains(u"_NET_WM_STATE_FULLSCREEN"), 5000);
-        QTRY_COMPARE_WITH_TIMEOUT(clientGeometry(id), windowed, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(asked.size(), 2, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(state().contains(u"_NET_WM_STATE_FULLSCREEN"), fullScreenBefore, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(clientGeometry(id), before, 5000);
         QVERIFY(window_->player().current() != nullptr);
 
         // Now Esc closes it.

@@ -1,6 +1,7 @@
 #include "app/program.h"
 
 #include "catalogue/startup_gate.h"
+#include "platform/qt_chinese_texts.h"
 #include "platform/run_time_error.h"
 #include "playback/play_command.h"
 #include "playback/player_host.h"
@@ -46,14 +47,17 @@ void Program::bindHandlers()
             [this] { guarded([this] { playback::OnCategorySelected(*window_, state_); }); });
     connect(window.超级列表框1, &ui::TitleListView::rightButtonDown, this,
             [this] { guarded([this] { playback::OnTitleListRightButtonDown(*window_); }); });
-    connect(window.在线播放, &QAction::triggered, this,
-            [this] { guarded([this] { playback::OnPlayOnline(*window_, state_, *player_); }); });
+    const auto playOnline = [this] { guarded([this] { playback::OnPlayOnline(*window_, state_, *player_); }); };
+    connect(window.在线播放, &QAction::triggered, this, playOnline);
+    // A double-click or Enter on a title plays it just as 在线播放 does.
+    connect(window.超级列表框1, &ui::TitleListView::playRequested, this, playOnline);
 }
 
 void Program::guarded(const std::function<void()>& handler) { platform::runHandler(window_, handler); }
 
 void start(QApplication& application, Program& program)
 {
+    platform::installChineseQtTexts(application);
     // The icon's two images as PNG: the same pictures as the ICO that the tray
     // takes, without loading an image plugin at start-up.
     QIcon icon;

@@ -19,11 +19,14 @@ Answer showMessage(QWidget* owner, const QString& text, Buttons buttons, const Q
 {
     if (responder())
         return responder()(text, buttons, title);
-    if (buttons == Buttons::Ok) {
-        QMessageBox::information(owner, title, text, QMessageBox::Ok);
+    // No icon: the boxes of this program name none, and Qt's question and
+    // information icons would add one.
+    const bool yesNo = buttons == Buttons::YesNo;
+    QMessageBox box(QMessageBox::NoIcon, title, text,
+                    yesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok, owner);
+    const int pressed = box.exec();
+    if (!yesNo)
         return Answer::Ok;
-    }
-    const auto pressed = QMessageBox::question(owner, title, text, QMessageBox::Yes | QMessageBox::No);
     return pressed == QMessageBox::Yes ? Answer::Yes : Answer::No;
 }
 

@@ -11,7 +11,11 @@ namespace platform {
 // address would reach local files on behalf of a page fetched over plain HTTP.
 bool isWebAddress(const QUrl& address);
 
-// The address a catalogue line (GBK) stands for, taken as it is written.
+// The address a catalogue line (GBK) stands for, read as a browser's address
+// bar reads what is typed into it: blanks around it dropped, the scheme in any
+// case, and a line without a scheme that starts with a host (a name with a
+// dot, localhost or an IP address, with or without a port) taken as http.
+// Anything else is taken as it is written, for isWebAddress to judge.
 QUrl addressOfLine(std::string_view line);
 
 } // namespace platform

@@ -1,8 +1,16 @@
 #include "playback/player/player_window.h"
 
+#include "platform/blank_caption.h"
+#include "platform/centred_window.h"
+#include "playback/player/taskbar_entry.h"
+
+#include <QEvent>
 #include <QScreen>
 #include <QShortcut>
+#include <QWebEngineFullScreenRequest>
+#include <QWebEngineSettings>
 #include <QWebEngineView>
+#include <QWindow>
 
 namespace playback {
 namespace {
@@ -15,24 +23,34 @@ constexpr QSize kClientSize(624, 577);
 // one pixel taller so that it still reaches the bottom edge.
 constexpr int kBrowserTop = -1;
 
-constexpr Qt::WindowFlags kWindowed = Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                                      Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+// A caption with the close button only.
+constexpr Qt::WindowFlags kFrame =
+    Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
 
 } // namespace
 
 PlayerWindow::PlayerWindow(ShowMessageFunction showMessage)
-    : QWidget(nullptr, kWindowed), showMessage_(showMessage)
+    : QWidget(nullptr, playerWindowKind() | kFrame), showMessage_(showMessage)
 {
     setObjectName(QStringLiteral("PlayerWindow"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QString());
+    setWindowTitle(platform::blankCaption());
     setFixedSize(kClientSize);
     超文本浏览框1 = new QWebEngineView(this);
     超文本浏览框1->setObjectName(QStringLiteral("超文本浏览框1"));
+    超文本浏览框1->setAccessibleName(QStringLiteral("教程视频"));
     超文本浏览框1->setGeometry(0, kBrowserTop, kClientSize.width(), kClientSize.height() + 1);
-    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, &QWidget::close);
-    if (const QScreen* screen = this->screen())
-        move(screen->availableGeometry().center() - QPoint(width() / 2, height() / 2));
+    QWebEngineSettings* settings = 超文本浏览框1->settings();
+    // Choosing to play a title is the request to play: its video need not wait
+    // for one more click in the page, nor start muted.
+    settings->setAttribute(QWebEngineSettings::PlaybackRequiresUserGesture, false);
+    // The full-screen button of the video's own controls.
+    settings->setAttribute(QWebEngineSettings::FullScreenSupportEnabled, true);
+    connect(超文本浏览框1->page(), &QWebEnginePage::fullScreenRequested, this,
+            &PlayerWindow::followPageFullScreen);
+    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this,
+            &PlayerWindow::onEscape);
+    platform::centreOnScreen(this);
 }
 
 void PlayerWindow::setAddress(const QUrl& address) { 超文本浏览框1->setUrl(address); }
@@ -42,12 +60,14 @@ void PlayerWindow::OnPlayerWindowCreated()
     const auto answer =
         showMessage_(this, QStringLiteral("是否全屏显示视频？"), platform::Buttons::YesNo, QString());
     if (answer == platform::Answer::Yes) {
-        const QSize screen = this->screen()->geometry().size();
+        const QRect screen = this->screen()->geometry();
         setMinimumSize(0, 0);
         setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-        setWindowState(Qt::WindowMaximized);
-        setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
-        setGeometry(QRect(QPoint(0, 0), screen));
+        setWindowFlags(playerWindowKind() | Qt::FramelessWindowHint);
+        setGeometry(screen);
+        // The platform's full-screen state: a maximised window would stop at
+        // the strip that a panel reserves. Set last, as a new geometry ends it.
+        setWindowState(Qt::WindowFullScreen);
         超文本浏览框1->resize(width(), height() + 1);
         return;
     }
@@ -61,6 +81,40 @@ void PlayerWindow::OnPlayerWindowResized()
     // The browser covers the client area; the frame would hide the edges of
     // the page, where a video page keeps its controls.
     超文本浏览框1->resize(width(), height() - kBrowserTop);
+}
+
+void PlayerWindow::followPageFullScreen(QWebEngineFullScreenRequest request)
+{
+    request.accept();
+    pageFullScreen_ = request.toggleOn();
+    if (pageFullScreen_) {
+        stateBeforePageFullScreen_ = windowState();
+        setWindowState(windowState() | Qt::WindowFullScreen);
+    } else {
+        // Windowed again, or still full screen after a Yes.
+        setWindowState(stateBeforePageFullScreen_);
+    }
+}
+
+void PlayerWindow::onEscape()
+{
+    // While the page is full screen, Esc leaves only that.
+    if (pageFullScreen_)
+        超文本浏览框1->triggerPageAction(QWebEnginePage::ExitFullScreen);
+    else
+        close();
+}
+
+bool PlayerWindow::event(QEvent* event)
+{
+    // Each new native window, before it is mapped: the first, and the one that
+    // Qt makes anew when the web view needs another kind of surface. That one
+    // starts without the window's state, which would end a full screen at once.
+    if (event->type() == QEvent::WinIdChange && internalWinId() != 0) {
+        windowHandle()->setWindowStates(windowState());
+        keepOutOfTaskbar(this);
+    }
+    return QWidget::event(event);
 }
 
 void PlayerWindow::resizeEvent(QResizeEvent* event)

@@ -2,6 +2,7 @@
 
 #include "playback/player_window_interface.h"
 
+#include <QWebEngineFullScreenRequest>
 #include <QWidget>
 
 class QWebEngineView;
@@ -25,10 +26,18 @@ public:
     QWebEngineView* 超文本浏览框1 = nullptr;
 
 protected:
+    bool event(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // The page's own full-screen requests: the window follows them and then
+    // returns to the state it had.
+    void followPageFullScreen(QWebEngineFullScreenRequest request);
+    void onEscape();
+
     ShowMessageFunction showMessage_;
+    bool pageFullScreen_ = false;
+    Qt::WindowStates stateBeforePageFullScreen_;
 };
 
 } // namespace playback

@@ -7,6 +7,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QTemporaryFile>
 #include <QtTest>
 
 class CatalogueCheckCliTest : public QObject
@@ -49,6 +50,30 @@ private slots:
         for (const QJsonValue& finding : findings)
             rules << finding.toObject().value("rule").toString();
         QVERIFY2(rule.isEmpty() || rules.contains(rule), qPrintable(rules.join(u' ')));
+    }
+
+    void reportsEachAddressAsThePlayerWillLoadIt()
+    {
+        std::string page = fixtures::playableExamplePage();
+        page = fixtures::replacedOnce(page, "http://v.example/1", " v.example/1\t");
+        page = fixtures::replacedOnce(page, "http://v.example/2", "JavaScript:alert(1)");
+        QTemporaryFile file;
+        QVERIFY(file.open());
+        file.write(QByteArray::fromStdString(page));
+        file.close();
+
+        QProcess checker;
+        checker.start(QCoreApplication::applicationDirPath() + "/catalogue-check",
+                      {"--json", file.fileName()});
+        QVERIFY(checker.waitForFinished(10000));
+        const QJsonObject report = QJsonDocument::fromJson(checker.readAllStandardOutput()).object();
+        const QJsonObject basics = report.value("categories").toArray().at(0).toObject();
+        QCOMPARE(basics.value("addresses").toArray(),
+                 QJsonArray({"http://v.example/1", "JavaScript:alert(1)"}));
+        const QJsonArray findings = report.value("findings").toArray();
+        QCOMPARE(findings.size(), 1);
+        QCOMPARE(findings.at(0).toObject().value("rule").toString(), "unplayable-address");
+        QCOMPARE(checker.exitCode(), 1);
     }
 
     void anUnreachableAddressIsUnreadable()

@@ -12,6 +12,7 @@
 #include "ui/main_window/picture_button.h"
 #include "ui/main_window/title_list_view.h"
 
+#include <QAccessible>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
@@ -71,7 +72,7 @@ private slots:
 
     void windowSettings()
     {
-        QVERIFY(window_->windowTitle().isEmpty());
+        QVERIFY(window_->windowTitle().trimmed().isEmpty());
         QCOMPARE(window_->minimumSize(), window_->maximumSize());
         const Qt::WindowFlags flags = window_->windowFlags();
         QVERIFY(flags.testFlag(Qt::WindowMinimizeButtonHint));
@@ -109,10 +110,57 @@ private slots:
         QCOMPARE(window_->树型框1->palette().color(QPalette::Base), silver);
         QCOMPARE(window_->超级列表框1->palette().color(QPalette::Text), grey);
         QCOMPARE(window_->超级列表框1->palette().color(QPalette::Base), silver);
-        QCOMPARE(window_->工具条1->palette().color(QPalette::Window), silver);
         QCOMPARE(window_->透明标签2->palette().color(QPalette::WindowText), QColor(255, 0, 0));
         QVERIFY(window_->透明标签2->font().bold());
         QCOMPARE(window_->透明标签2->font().pixelSize(), 19);
+    }
+
+    void paintedBackgrounds_data()
+    {
+        // Points of the window where nothing but a control's background is painted.
+        QTest::addColumn<QPoint>("at");
+        QTest::addColumn<QColor>("colour");
+        const QColor silver(192, 192, 192);
+        QTest::newRow("empty tree") << QPoint(90, 400) << silver;
+        QTest::newRow("empty list") << QPoint(400, 400) << silver;
+        // The button covers the whole toolbar but paints only its emblem and caption.
+        QTest::newRow("toolbar, top left") << QPoint(4, 8) << silver;
+        QTest::newRow("toolbar, top right") << QPoint(64, 8) << silver;
+        QTest::newRow("toolbar, bottom left") << QPoint(4, 60) << silver;
+    }
+
+    void paintedBackgrounds()
+    {
+        QFETCH(QPoint, at);
+        QFETCH(QColor, colour);
+        const QImage painted = window_->grab().toImage();
+        QCOMPARE(painted.pixelColor(at * painted.devicePixelRatio()), colour);
+    }
+
+    void screenReadersAnnounceWhatEachControlIsFor_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("tree") << "树型框1"
+                              << "教程分类";
+        QTest::newRow("list") << "超级列表框1"
+                              << "教程列表";
+        QTest::newRow("contact button") << "图形按钮1"
+                                        << "在线联系作者";
+        QTest::newRow("toolbar button") << "工具条1"
+                                        << "打开易语言下载页面";
+    }
+
+    void screenReadersAnnounceWhatEachControlIsFor()
+    {
+        QFETCH(QString, control);
+        QFETCH(QString, name);
+        QWidget* widget = window_->findChild<QWidget*>(control);
+        if (auto* toolbar = qobject_cast<QToolBar*>(widget))
+            widget = toolbar->widgetForAction(toolbar->actions().at(0));
+        QAccessibleInterface* announced = QAccessible::queryAccessibleInterface(widget);
+        QVERIFY(announced != nullptr);
+        QCOMPARE(announced->text(QAccessible::Name), name);
     }
 
     void bannerTextIsOneLineOf38GbkBytes()

@@ -2,6 +2,7 @@
 // on an X display of the test's own.
 
 #include "app/program.h"
+#include "platform/gbk.h"
 #include "playback/player_host.h"
 #include "tests/fixtures/worked_example.h"
 #include "tests/support/message_log.h"
@@ -10,6 +11,7 @@
 #include "ui/main_window/main_window.h"
 #include "ui/main_window/title_list_view.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QFile>
@@ -120,24 +122,108 @@ private slots:
         QVERIFY(log_->texts.last().contains(QStringLiteral("数组下标超出成员数")));
     }
 
-    void onlyWebAddressesReachTheBrowser_data()
+    void doubleClickAndEnterPlayWhatThePopupPlays_data()
     {
-        QTest::addColumn<QString>("line");
-        QTest::newRow("javascript") << "javascript:alert(1)";
-        QTest::newRow("file") << "file:///etc/passwd";
-        QTest::newRow("no scheme") << "watch/1.html";
+        QTest::addColumn<QString>("gesture");
+        QTest::newRow("double-click") << "double-click";
+        QTest::newRow("Return") << "Return";
+        QTest::newRow("Enter") << "Enter";
     }
 
-    void onlyWebAddressesReachTheBrowser()
+    void doubleClickAndEnterPlayWhatThePopupPlays()
+    {
+        QFETCH(QString, gesture);
+        QAbstractItemView* list = window_->超级列表框1;
+        selectCategory(1);
+        const QModelIndex second = list->model()->index(1, 0);
+        list->selectionModel()->select(second, QItemSelectionModel::ClearAndSelect);
+        window_->在线播放->trigger();
+        const QUrl fromPopup = browserOfPlayer()->url();
+        QCOMPARE(fromPopup, address(4));
+        closePlayer();
+
+        // The other row first, so that the gesture itself chooses the row.
+        list->selectionModel()->select(list->model()->index(0, 0), QItemSelectionModel::ClearAndSelect);
+        if (gesture == u"double-click") {
+            QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(second).center());
+        } else {
+            list->selectionModel()->select(second, QItemSelectionModel::ClearAndSelect);
+            list->setFocus();
+            QTest::keyClick(list, gesture == u"Return" ? Qt::Key_Return : Qt::Key_Enter,
+                            gesture == u"Enter" ? Qt::KeypadModifier : Qt::NoModifier);
+        }
+        QVERIFY(browserOfPlayer() != nullptr);
+        QCOMPARE(browserOfPlayer()->url(), fromPopup);
+        QCOMPARE(log_->texts, QStringList({"是否全屏显示视频？", "是否全屏显示视频？"}));
+    }
+
+    void doubleClickOnEmptySpaceAndEnterWithoutARowPlayNothing()
+    {
+        QAbstractItemView* list = window_->超级列表框1;
+        selectCategory(1);
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, QPoint(200, 300));
+        list->setFocus();
+        list->selectionModel()->clearSelection();
+        QTest::keyClick(list, Qt::Key_Return);
+        QVERIFY(program_->player().current() == nullptr);
+        QVERIFY(log_->texts.isEmpty());
+    }
+
+    void addressLinesAreReadAsAnAddressBarReadsThem_data()
+    {
+        // %1 stands for this server's host and port; an empty "loads" means refused.
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("loads");
+        QTest::newRow("as written") << "http://%1/a1"
+                                    << "http://%1/a1";
+        QTest::newRow("blanks around") << " \t http://%1/a1 \t"
+                                       << "http://%1/a1";
+        QTest::newRow("full-width blank") << "\u3000http://%1/a1"
+                                          << "http://%1/a1";
+        QTest::newRow("upper-case scheme") << "HTTP://%1/a1"
+                                           << "http://%1/a1";
+        QTest::newRow("no scheme, IP and port") << "%1/a1"
+                                                << "http://%1/a1";
+        QTest::newRow("no scheme, localhost") << "LOCALHOST:8/v"
+                                              << "http://localhost:8/v";
+        QTest::newRow("no scheme, host name") << "www.example.org/v/1.mp4"
+                                              << "http://www.example.org/v/1.mp4";
+        QTest::newRow("no scheme, IPv6") << "[::1]:8/v"
+                                         << "http://[::1]:8/v";
+        QTest::newRow("bare word") << "A4"
+                                   << "";
+        QTest::newRow("relative path") << "watch/1.html"
+                                       << "";
+        QTest::newRow("host with a port that is none") << "www.example.org:js/v"
+                                                       << "";
+        QTest::newRow("javascript") << "javascript:alert(1)"
+                                    << "";
+        QTest::newRow("javascript, mixed case") << " JavaScript:alert(1)"
+                                                << "";
+        QTest::newRow("file") << "file:///etc/passwd"
+                              << "";
+        QTest::newRow("data") << "data:text/html,<b>1</b>"
+                              << "";
+    }
+
+    void addressLinesAreReadAsAnAddressBarReadsThem()
     {
         QFETCH(QString, line);
+        QFETCH(QString, loads);
+        const QString host = server_.url().authority();
         const std::string first = address(1).toString().toStdString();
-        state_.CatalogueText.replace(state_.CatalogueText.find(first), first.size(), line.toStdString());
+        state_.CatalogueText.replace(state_.CatalogueText.find(first), first.size(),
+                                     platform::toGbk(line.arg(host)));
         selectCategory(0);
         window_->超级列表框1->item(0)->setSelected(true);
         window_->在线播放->trigger();
-        QVERIFY(browserOfPlayer()->url().isEmpty());
-        QVERIFY(log_->texts.last().startsWith(QStringLiteral("只能播放 http 或 https 地址")));
+        if (loads.isEmpty()) {
+            QVERIFY(browserOfPlayer()->url().isEmpty());
+            QVERIFY(log_->texts.last().startsWith(QStringLiteral("只能播放 http 或 https 地址")));
+        } else {
+            QCOMPARE(browserOfPlayer()->url(), QUrl(loads.arg(host)));
+            QCOMPARE(log_->texts, QStringList({"是否全屏显示视频？"}));
+        }
     }
 
     void fullScreenAnswerMakesAFramelessScreenSizedWindow()
@@ -155,12 +241,13 @@ private slots:
     {
         playFirstTitle();
         QWebEngineView* browser = browserOfPlayer();
+        QCOMPARE(QAccessible::queryAccessibleInterface(browser)->text(QAccessible::Name),
+                 QStringLiteral("教程视频"));
         QWidget* player = browser->window();
         QVERIFY(!player->windowFlags().testFlag(Qt::FramelessWindowHint));
-        QVERIFY(player->windowFlags().testFlag(Qt::Tool)); // kept out of the taskbar
         QVERIFY(!player->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
         QVERIFY(!player->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
-        QVERIFY(player->windowTitle().isEmpty());
+        QVERIFY(player->windowTitle().trimmed().isEmpty());
         QCOMPARE(player->size(), QSize(624, 577));
         QCOMPARE(browser->geometry(), QRect(0, -1, 624, 578));
         QVERIFY(player->minimumSize() != player->maximumSize());
@@ -168,29 +255,31 @@ private slots:
         QTRY_COMPARE(browser->geometry(), QRect(0, -1, 700, 501));
     }
 
-    void aDemoVideoPageLoadsAndItsVideoGetsData()
+    void aVideoWithSoundStartsWhenItsPageLoads()
     {
+        // As the demo's pages are: autoplay, not muted.
         QFile clip(QStringLiteral(TOVELIN_SOURCE_DIR "/demo/site/media/clip-1.webm"));
         QVERIFY(clip.open(QIODevice::ReadOnly));
-        ScriptedReply video = reply(clip.readAll());
-        server_.script(QStringLiteral("/clip.webm"), video);
+        server_.script(QStringLiteral("/clip.webm"), reply(clip.readAll()));
         server_.script(QStringLiteral("/a1"),
                        reply("<html><body style='margin:0'>"
-                             "<video src='/clip.webm' autoplay muted></video></body></html>"));
+                             "<video src='/clip.webm' autoplay loop></video></body></html>"));
         playFirstTitle();
         QWebEngineView* browser = browserOfPlayer();
-        QSignalSpy finished(browser, &QWebEngineView::loadFinished);
-        QTRY_VERIFY_WITH_TIMEOUT(!finished.isEmpty(), 20000);
-        QVERIFY(finished.first().first().toBool());
         // Answers may arrive after this test has ended, so they land in shared state.
-        auto readyState = std::make_shared<int>(-1);
+        auto playing = std::make_shared<QVariantList>();
         const auto ask = [&] {
             browser->page()->runJavaScript(
-                QStringLiteral("document.querySelector('video').readyState"),
-                [readyState](const QVariant& state) { *readyState = state.toInt(); });
-            return *readyState >= 2; // HAVE_CURRENT_DATA
+                QStringLiteral(
+                    "(v => v ? [v.paused, v.muted, v.currentTime] : [])(document.querySelector('video'))"),
+                [playing](const QVariant& answer) { *playing = answer.toList(); });
+            return playing->size() == 3 && playing->at(2).toDouble() > 0.5;
         };
-        QTRY_VERIFY_WITH_TIMEOUT(ask(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(ask(), 15000);
+        QCOMPARE(playing->at(0).toBool(), false); // not paused
+        QCOMPARE(playing->at(1).toBool(), false); // with sound
+        const double earlier = playing->at(2).toDouble();
+        QTRY_VERIFY_WITH_TIMEOUT(ask() && playing->at(2).toDouble() > earlier, 5000); // time advancing
     }
 
 private:
@@ -207,6 +296,12 @@ private:
         selectCategory(0);
         window_->超级列表框1->item(0)->setSelected(true);
         window_->在线播放->trigger();
+    }
+
+    void closePlayer()
+    {
+        program_->player().current()->window()->close();
+        QTRY_VERIFY(program_->player().current() == nullptr);
     }
 
     QWebEngineView* browserOfPlayer() const

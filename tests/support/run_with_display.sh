@@ -1,17 +1,38 @@
 #!/usr/bin/env bash
 # Runs a test on a fresh X display of its own:
-#   run_with_display.sh tray|bare <command> [arguments]
+#   run_with_display.sh tray|bare|wm <command> [arguments]
 # "tray" also starts a tray host on it, so the display has a notification area.
+# "wm" starts a window manager (openbox) and a panel along the top edge that
+# reserves its strip of the screen (a tray host docked with a strut), and waits
+# until the window manager has taken the strip out of the work area.
 set -euo pipefail
 mode=$1
 shift
 exec xvfb-run -a -s "-screen 0 1280x800x24 -nolisten tcp" bash -c '
+    helpers=()
     if [ "$0" = tray ]; then
         trayer --edge top --align right --widthtype request --height 24 >/dev/null 2>&1 &
-        host=$!
+        helpers+=($!)
+    elif [ "$0" = wm ]; then
+        openbox >/dev/null 2>&1 &
+        helpers+=($!)
+        for _ in $(seq 400); do
+            xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break
+            sleep 0.05
+        done
+        # A fixed width: an empty tray sized on request now and then never reserved its strip.
+        trayer --edge top --align right --widthtype pixel --width 200 --height 24 \
+            --SetDockType true --SetPartialStrut true >/dev/null 2>&1 &
+        helpers+=($!)
+        reserved=no
+        for _ in $(seq 400); do
+            xprop -root _NET_WORKAREA 2>/dev/null | grep -q "= 0, 24," && reserved=yes && break
+            sleep 0.05
+        done
+        [ $reserved = yes ] || echo "run_with_display.sh: the panel did not reserve its strip" >&2
     fi
     status=0
     "$@" || status=$?
-    [ -n "${host:-}" ] && kill "$host" 2>/dev/null
+    for helper in "${helpers[@]}"; do kill "$helper" 2>/dev/null || true; done
     exit $status
 ' "$mode" "$@"

@@ -37,11 +37,18 @@ Exit status: 0 no problems, 1 problems found, 2 the page could not be read.
 
 QString shown(const catalogue::Text& text) { return platform::fromGbk(text); }
 
-QJsonArray shownAll(const std::vector<catalogue::Text>& texts)
+// An address line as the player will load it; a line it refuses as written.
+QString shownAddress(const catalogue::Text& line)
+{
+    const std::optional<QUrl> address = addressThePlayerLoads(line);
+    return address ? address->toString() : shown(line);
+}
+
+QJsonArray shownAll(const std::vector<catalogue::Text>& texts, QString (*show)(const catalogue::Text&))
 {
     QJsonArray array;
     for (const catalogue::Text& text : texts)
-        array.append(shown(text));
+        array.append(show(text));
     return array;
 }
 
@@ -51,8 +58,8 @@ QJsonObject asJson(const QString& source, const catalogue::check::Report& report
     for (const auto& category : report.categories)
         categories.append(QJsonObject{{"number", category.number},
                                       {"text", shown(category.text)},
-                                      {"titles", shownAll(category.titles)},
-                                      {"addresses", shownAll(category.addresses)}});
+                                      {"titles", shownAll(category.titles, shown)},
+                                      {"addresses", shownAll(category.addresses, shownAddress)}});
     QJsonArray findings;
     for (const auto& finding : report.findings) {
         const RuleText text = describe(finding, shown(finding.subject));
@@ -87,8 +94,8 @@ void printText(QTextStream& out, const QString& source, const catalogue::check::
         for (size_t n = 0; n < std::max(category.titles.size(), category.addresses.size()); ++n) {
             const QString title =
                 n < category.titles.size() ? shown(category.titles[n]) : QStringLiteral("-");
-            const QString address =
-                n < category.addresses.size() ? shown(category.addresses[n]) : QStringLiteral("(no address)");
+            const QString address = n < category.addresses.size() ? shownAddress(category.addresses[n])
+                                                                  : QStringLiteral("(no address)");
             out << "      " << n + 1 << ". " << title << "  ->  " << address << "\n";
         }
     }

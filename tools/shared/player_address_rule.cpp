@@ -2,7 +2,10 @@
 
 #include "platform/web_address.h"
 
-bool playerLoadsAddress(std::string_view line)
+std::optional<QUrl> addressThePlayerLoads(std::string_view line)
 {
-    return platform::isWebAddress(platform::addressOfLine(line));
+    const QUrl address = platform::addressOfLine(line);
+    if (!platform::isWebAddress(address))
+        return std::nullopt;
+    return address;
 }

@@ -1,6 +1,8 @@
 #include "ui/main_window/main_window.h"
 
 #include "catalogue/catalogue_page.h"
+#include "platform/blank_caption.h"
+#include "platform/centred_window.h"
 #include "platform/single_instance.h"
 #include "platform/window_tray_icon.h"
 #include "ui/main_window/category_tree.h"
@@ -13,7 +15,6 @@
 #include <QLabel>
 #include <QLayout>
 #include <QMenu>
-#include <QScreen>
 #include <QShortcut>
 #include <QToolBar>
 #include <QToolButton>
@@ -66,7 +67,7 @@ MainWindow::MainWindow(QUrl contactAddress, QUrl downloadAddress, QWidget* paren
       trayIcon_(new platform::WindowTrayIcon(this))
 {
     setObjectName(QStringLiteral("MainWindow"));
-    setWindowTitle(QString());
+    setWindowTitle(platform::blankCaption());
     setFixedSize(kClientSize);
     createControls();
     connectHandlers();
@@ -88,24 +89,33 @@ void MainWindow::createControls()
     工具条1->setFloatable(false);
     工具条1->setIconSize(QSize(32, 32));
     工具条1->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    工具条1->setAutoFillBackground(true);
     // The box is narrow: no margins, so the caption under the emblem fits.
     工具条1->setContentsMargins(0, 0, 0, 0);
     工具条1->layout()->setContentsMargins(0, 0, 0, 0);
-    paint(工具条1, QPalette::Window, kSilver);
+    // A toolbar paints its panel with the style's own shading, from no palette
+    // role a program sets; a style sheet makes it one flat colour.
+    工具条1->setStyleSheet(
+        QStringLiteral("QToolBar { background: %1; border: none; padding: 0px; }").arg(kSilver.name()));
     const PictureList toolbarPictures = {camcorderPicture(), emblemPicture()};
     QAction* download = 工具条1->addAction(QIcon(toolbarPictures.at(1)), QStringLiteral("易语言下载"));
     QWidget* downloadButton = 工具条1->widgetForAction(download);
     downloadButton->setFocusPolicy(Qt::NoFocus);
-    downloadButton->setStyleSheet(QStringLiteral("QToolButton { padding: 0px; margin: 0px; }"));
+    // It covers the whole toolbar: flat, so the silver shows round its picture and caption.
+    downloadButton->setStyleSheet(
+        QStringLiteral("QToolButton { padding: 0px; margin: 0px; border: none; background: transparent; }"
+                       "QToolButton:pressed { background: %1; }")
+            .arg(kSilver.darker(112).name()));
+    downloadButton->setAccessibleName(QStringLiteral("打开易语言下载页面"));
 
     树型框1 = place(new CategoryTree(this), u"树型框1", {0, 64, 187, 399});
+    树型框1->setAccessibleName(QStringLiteral("教程分类"));
     树型框1->setFocusPolicy(Qt::StrongFocus);
     树型框1->setFont(songTi(14, false));
     paint(树型框1, QPalette::Text, kDarkGrey);
     paint(树型框1, QPalette::Base, kSilver);
 
     超级列表框1 = place(new TitleListView({camcorderPicture()}, this), u"超级列表框1", {187, 64, 449, 399});
+    超级列表框1->setAccessibleName(QStringLiteral("教程列表"));
     超级列表框1->setFocusPolicy(Qt::StrongFocus);
     超级列表框1->setFont(songTi(19, true));
     paint(超级列表框1, QPalette::Text, kDarkGrey);
@@ -124,6 +134,8 @@ void MainWindow::createControls()
     图形按钮1 =
         place(new PictureButton(QPixmap(QStringLiteral(":/pictures/contact-button.jpg"), "JPEG"), this),
               u"图形按钮1", {526, 3, 74, 24});
+    // A picture without text: say what it does.
+    图形按钮1->setAccessibleName(QStringLiteral("在线联系作者"));
 
     单一实例1 = new platform::SingleInstance(this);
     单一实例1->setObjectName(QStringLiteral("单一实例1"));
@@ -146,8 +158,7 @@ void MainWindow::connectHandlers()
 
 void MainWindow::load()
 {
-    if (const QScreen* screen = this->screen())
-        move(screen->availableGeometry().center() - QPoint(width() / 2, height() / 2));
+    platform::centreOnScreen(this);
     show();
     QMetaObject::invokeMethod(this, &MainWindow::created, Qt::QueuedConnection);
 }

@@ -3,6 +3,7 @@
 #include "platform/gbk.h"
 
 #include <QContextMenuEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 
 namespace ui {
@@ -67,6 +68,24 @@ void TitleListView::contextMenuEvent(QContextMenuEvent* event)
     // A mouse-made request was already reported by the press itself.
     if (event->reason() == QContextMenuEvent::Keyboard)
         emit rightButtonDown(event->pos().x(), event->pos().y(), int(event->modifiers()));
+}
+
+void TitleListView::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    QListWidget::mouseDoubleClickEvent(event);
+    // Only on the row that the click left selected: the one that plays.
+    const QModelIndex row = indexAt(event->position().toPoint());
+    if (event->button() == Qt::LeftButton && row.isValid() && selectionModel()->isSelected(row))
+        emit playRequested();
+}
+
+void TitleListView::keyPressEvent(QKeyEvent* event)
+{
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && selectedRow() != -1) {
+        emit playRequested();
+        return;
+    }
+    QListWidget::keyPressEvent(event);
 }
 
 } // namespace ui

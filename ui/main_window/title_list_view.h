@@ -26,10 +26,16 @@ public:
 
 signals:
     void rightButtonDown(int x, int y, int modifiers);
+    // A double-click on a row, or Return or Enter while a row is selected: the
+    // user asks to play it. Not activated(), which some desktops send on a
+    // single click.
+    void playRequested();
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     PictureList pictures_;

@@ -1,0 +1,255 @@
+// The windows under a real window manager (openbox) with a panel that
+// reserves a strip at the top of the screen, read back as the desktop sees
+// them: window properties with xprop, geometry with xwininfo.
+
+#include "app/program.h"
+#include "platform/qt_chinese_texts.h"
+#include "playback/player_host.h"
+#include "tests/fixtures/worked_example.h"
+#include "tests/support/modal_box_answerer.h"
+#include "tests/support/scripted_server.h"
+#include "ui/main_window/category_tree.h"
+#include "ui/main_window/main_window.h"
+#include "ui/main_window/title_list_view.h"
+
+#include <QApplication>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QWebEnginePage>
+#include <QWebEngineView>
+#include <QtTest>
+
+using testing_support::ModalBoxAnswerer;
+
+namespace {
+
+QString run(const QString& program, const QStringList& arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    process.waitForFinished(5000);
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// The value xprop prints for one property of a window, or a null string when
+// the window does not have it.
+QString windowProperty(WId window, const QString& name)
+{
+    const QString line = run(QStringLiteral("xprop"), {QStringLiteral("-id"), QString::number(window), name});
+    const qsizetype equals = line.indexOf(QStringLiteral(" = "));
+    return line.startsWith(name) && equals >= 0 ? line.mid(equals + 3).trimmed() : QString();
+}
+
+QList<int> numbers(const QString& text)
+{
+    QList<int> values;
+    for (const QRegularExpressionMatch& match :
+         QRegularExpression(QStringLiteral("-?\\d+")).globalMatch(text))
+        values.append(match.captured().toInt());
+    return values;
+}
+
+// The window with the frame the window manager put around it; empty until the
+// window manager has framed it.
+QRect outerGeometry(WId window)
+{
+    const QList<int> extents = numbers(windowProperty(window, QStringLiteral("_NET_FRAME_EXTENTS")));
+    if (extents.size() != 4)
+        return {};
+    const QString info = run(QStringLiteral("xwininfo"), {QStringLiteral("-id"), QString::number(window)});
+    const auto field = [&](const char* label) {
+        const QRegularExpressionMatch match =
+            QRegularExpression(QString::fromLatin1(label) + QStringLiteral(":\\s+(-?\\d+)")).match(info);
+        return match.captured(1).toInt();
+    };
+    const QRect client(field("Absolute upper-left X"), field("Absolute upper-left Y"), field("Width"),
+                       field("Height"));
+    return client.adjusted(-extents[0], -extents[2], extents[1], extents[3]);
+}
+
+QRect clientGeometry(WId window)
+{
+    const QString info = run(QStringLiteral("xwininfo"), {QStringLiteral("-id"), QString::number(window)});
+    const QRegularExpressionMatch match =
+        QRegularExpression(QStringLiteral("-geometry (\\d+)x(\\d+)[+-](-?\\d+)[+-](-?\\d+)")).match(info);
+    return {match.captured(3).toInt(), match.captured(4).toInt(), match.captured(1).toInt(),
+            match.captured(2).toInt()};
+}
+
+// The screen less the panel's strip, as the window manager reckons it.
+QRect workArea()
+{
+    const QList<int> area =
+        numbers(run(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_WORKAREA")})
+                    .section(u'=', 1));
+    return area.size() >= 4 ? QRect(area[0], area[1], area[2], area[3]) : QRect();
+}
+
+bool centredIn(const QRect& outer, const QRect& area)
+{
+    const QPoint offset = outer.center() - area.center();
+    return !outer.isEmpty() && std::abs(offset.x()) <= 1 && std::abs(offset.y()) <= 1;
+}
+
+// A caption without a visible character: the names the window gives and the
+// name the window manager shows, each present.
+void verifyBlankCaption(WId window)
+{
+    for (const char* name : {"_NET_WM_NAME", "WM_NAME", "_NET_WM_VISIBLE_NAME"}) {
+        const QString value = windowProperty(window, QString::fromLatin1(name));
+        QVERIFY2(value.startsWith(u'"') && value.endsWith(u'"'), name);
+        QVERIFY2(value.mid(1, value.size() - 2).trimmed().isEmpty(), qPrintable(value));
+    }
+}
+
+} // namespace
+
+class DesktopWindowsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        QVERIFY(workArea().top() > 0); // the panel's strip is reserved
+        // The worked example, its addresses A1 to A5 made real pages of this server.
+        std::string catalogue = fixtures::workedExamplePage();
+        for (int i = 1; i <= 5; ++i) {
+            const QUrl address = server_.url(QStringLiteral("/a%1").arg(i));
+            catalogue.replace(catalogue.find("A" + std::to_string(i)), 2, address.toString().toStdString());
+            testing_support::ScriptedReply title;
+            title.body = "<html><body>title " + QByteArray::number(i);
+            server_.script(address.path(), title);
+        }
+        testing_support::ScriptedReply page;
+        page.body = QByteArray::fromStdString(catalogue);
+        server_.script(QStringLiteral("/"), page);
+        program_ = std::make_unique<app::Program>(state_, app::FixedAddresses{server_.url(), {}, {}, {}});
+        window_ = &program_->window();
+    }
+
+    void cleanup() { program_.reset(); }
+
+    void mainWindowHasABlankCaptionAndStandsCentredWithItsFrame()
+    {
+        QSignalSpy startedUp(program_.get(), &app::Program::startUpFinished);
+        window_->load();
+        QTRY_VERIFY(!startedUp.isEmpty());
+        const WId id = window_->winId();
+        QTRY_VERIFY_WITH_TIMEOUT(centredIn(outerGeometry(id), workArea()), 5000);
+        QTRY_VERIFY(!windowProperty(id, QStringLiteral("_NET_WM_VISIBLE_NAME")).isNull());
+        verifyBlankCaption(id);
+    }
+
+    void windowedPlayerIsANormalWindowOutOfTheTaskbar()
+    {
+        QWidget* player = play(QMessageBox::No);
+        const WId id = player->winId();
+        QTRY_VERIFY_WITH_TIMEOUT(centredIn(outerGeometry(id), workArea()), 5000);
+        QCOMPARE(windowProperty(id, QStringLiteral("_NET_WM_WINDOW_TYPE")),
+                 QStringLiteral("_NET_WM_WINDOW_TYPE_NORMAL"));
+        // Read after mapping: what the window manager keeps, not only what was asked.
+        QVERIFY(windowProperty(id, QStringLiteral("_NET_WM_STATE")).contains(u"_NET_WM_STATE_SKIP_TASKBAR"));
+        QTRY_VERIFY(!windowProperty(id, QStringLiteral("_NET_WM_VISIBLE_NAME")).isNull());
+        verifyBlankCaption(id);
+    }
+
+    void fullScreenPlayerCoversTheWholeScreenPanelIncluded()
+    {
+        QWidget* player = play(QMessageBox::Yes);
+        const WId id = player->winId();
+        const auto state = [&] { return windowProperty(id, QStringLiteral("_NET_WM_STATE")); };
+        QTRY_VERIFY_WITH_TIMEOUT(state().contains(u"_NET_WM_STATE_FULLSCREEN"), 5000);
+        QVERIFY(state().contains(u"_NET_WM_STATE_SKIP_TASKBAR"));
+        QTRY_COMPARE_WITH_TIMEOUT(clientGeometry(id), QRect(0, 0, 1280, 800), 5000);
+    }
+
+    void thePagesOwnFullScreenCoversTheScreenUntilEscLeavesIt_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("fullScreenBefore");
+        QTest::newRow("windowed player") << int(QMessageBox::No) << false;
+        QTest::newRow("full-screen player") << int(QMessageBox::Yes) << true;
+    }
+
+    void thePagesOwnFullScreenCoversTheScreenUntilEscLeavesIt()
+    {
+        QFETCH(int, answer);
+        QFETCH(bool, fullScreenBefore);
+        testing_support::ScriptedReply page;
+        page.body =
+            "<html><body style='margin:0'><button style='width:100vw;height:100vh' "
+            "onclick='document.documentElement.requestFullscreen()'>full screen</button></body></html>";
+        server_.script(QStringLiteral("/a1"), page);
+        QWidget* player = play(QMessageBox::StandardButton(answer));
+        auto* browser = player->findChild<QWebEngineView*>();
+        QSignalSpy loaded(browser, &QWebEngineView::loadFinished);
+        QTRY_VERIFY_WITH_TIMEOUT(!loaded.isEmpty(), 15000);
+        const WId id = player->winId();
+        const auto state = [&] { return windowProperty(id, QStringLiteral("_NET_WM_STATE")); };
+        const QRect screen(0, 0, 1280, 800);
+        if (fullScreenBefore)
+            QTRY_COMPARE_WITH_TIMEOUT(clientGeometry(id), screen, 5000);
+        else
+            QTRY_VERIFY_WITH_TIMEOUT(centredIn(outerGeometry(id), workArea()), 5000);
+        const QRect before = clientGeometry(id);
+
+        // A page may ask only after a gesture of the user's: a real click in the view.
+        QSignalSpy asked(browser->page(), &QWebEnginePage::fullScreenRequested);
+        QTRY_VERIFY(browser->focusProxy() != nullptr);
+        QTest::mouseClick(browser->focusProxy(), Qt::LeftButton, {}, browser->rect().center());
+        QTRY_COMPARE_WITH_TIMEOUT(asked.size(), 1, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(state().contains(u"_NET_WM_STATE_FULLSCREEN"), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(clientGeometry(id), screen, 5000);
+
+        // Esc leaves the page's full screen, back to the state before, and keeps the player open.
+        player->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(player));
+        QTest::keyClick(player, Qt::Key_Escape);
+        QTRY_COMPARE_WITH_TIMEOUT(asked.size(), 2, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(state().contains(u"_NET_WM_STATE_FULLSCREEN"), fullScreenBefore, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(clientGeometry(id), before, 5000);
+        QVERIFY(program_->player().current() != nullptr);
+
+        // Now Esc closes it.
+        QTest::keyClick(player, Qt::Key_Escape);
+        QTRY_VERIFY(program_->player().current() == nullptr);
+    }
+
+private:
+    // Plays the first title, answering the full-screen question with a click.
+    QWidget* play(QMessageBox::StandardButton answer)
+    {
+        window_->show();
+        program_->OnMainWindowCreated();
+        window_->树型框1->topLevelItem(0)->setSelected(true);
+        window_->超级列表框1->selectionModel()->select(window_->超级列表框1->model()->index(0, 0),
+                                                       QItemSelectionModel::ClearAndSelect);
+        ModalBoxAnswerer answerer(answer);
+        window_->在线播放->trigger();
+        [&] {
+            QStringList texts;
+            for (const auto& box : answerer.seen)
+                texts.append(box.text);
+            QCOMPARE(texts.join(u'|'), QStringLiteral("是否全屏显示视频？"));
+        }();
+        playback::PlayerWindowInterface* player = program_->player().current();
+        return player != nullptr ? player->window() : nullptr;
+    }
+
+    testing_support::ScriptedServer server_;
+    catalogue::ProgramState state_;
+    std::unique_ptr<app::Program> program_;
+    ui::MainWindow* window_ = nullptr;
+};
+
+int main(int argc, char** argv)
+{
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    QApplication application(argc, argv);
+    platform::installChineseQtTexts(application);
+    DesktopWindowsTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "desktop_windows_test.moc"

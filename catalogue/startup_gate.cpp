@@ -2,6 +2,7 @@
 // program go on only with a matching version and as the only copy, and fill
 // the category tree.
 
+#include "catalogue/line_rows.h"
 #include "catalogue/page_reader.h"
 #include "platform/default_browser.h"
 #include "platform/gbk.h"
@@ -22,7 +23,7 @@ void MainWindow::OnMainWindowCreated()
 
     // The downloaded bytes become the text in place; a failed read is an empty page.
     state_.CatalogueText = bytesToText(platform::readWebPage(addresses_.catalogue).value_or(Text()));
-    state_.SectionText = Text(page::versionText(state_.CatalogueText).section.bytes);
+    state_.SectionText = page::versionText(state_.CatalogueText).section.bytes;
 
     if (state_.SectionText != platform::toGbk(标签1->text())) {
         const auto answer =
@@ -38,10 +39,13 @@ void MainWindow::OnMainWindowCreated()
         return;
     }
 
-    state_.SectionText = Text(page::categoriesBlock(state_.CatalogueText).section.bytes);
+    state_.SectionText = page::categoriesBlock(state_.CatalogueText).section.bytes;
     categoryLines = splitLines(state_.SectionText);
+    // The loop gathers the items; the tree takes them in one go.
+    LineRows items;
     countedLoop(categoryLines, state_.LoopIndex,
-                [&] { 树型框1->addItem(categoryLines.at(state_.LoopIndex), state_.LoopIndex, true, 0); });
+                [&] { items.append(categoryLines, state_.LoopIndex, -1, state_.LoopIndex); });
+    树型框1->addItems(std::move(items));
 }
 
 } // namespace ui

@@ -26,9 +26,9 @@ void MainWindow::OnPlayOnline()
     using namespace catalogue;
     const int32_t n = 超级列表框1->rowValue(超级列表框1->selectedRow());
     const page::Cut addresses = page::addressesBlock(state_.CatalogueText);
-    state_.SectionText = Text(addresses.section.bytes);
-    const Text categoryText = 树型框1->itemText(树型框1->selectedIndex());
-    state_.SectionText = Text(page::addressSection(addresses, categoryText).section.bytes);
+    state_.SectionText = addresses.section.bytes;
+    const std::string_view categoryText = 树型框1->itemText(树型框1->selectedIndex());
+    state_.SectionText = page::addressSection(addresses, categoryText).section.bytes;
     state_.LineArray = splitLines(state_.SectionText);
 
     playback::PlayerWindowInterface* player = player_->load();
@@ -37,7 +37,7 @@ void MainWindow::OnPlayOnline()
                               platform::Buttons::Ok);
         return;
     }
-    const Text line = state_.LineArray.at(n);
+    const std::string_view line = state_.LineArray.at(n);
     const QUrl address = platform::addressOfLine(line);
     if (!platform::isWebAddress(address)) {
         platform::showMessage(player->window(),

@@ -2,6 +2,7 @@
 // Each row carries its line number, which the play command pairs with the
 // address line of the same number.
 
+#include "catalogue/line_rows.h"
 #include "catalogue/page_reader.h"
 #include "ui/main_window/category_tree.h"
 #include "ui/main_window/main_window.h"
@@ -12,8 +13,8 @@ namespace ui {
 void MainWindow::OnCategorySelected()
 {
     using namespace catalogue;
-    // Views into the page, which no handler changes: the block and the section
-    // are read here and never kept.
+    // Views into the page, which no handler changes: the block is read here
+    // and never kept; LineArray and the rows keep views of the section's lines.
     const page::Cut titles = page::titlesBlock(state_.CatalogueText);
     const Text number = decimalText(树型框1->selectedIndex());
     const std::optional<page::Cut> section = page::titlesSection(titles, number);
@@ -23,10 +24,11 @@ void MainWindow::OnCategorySelected()
     超级列表框1->deleteAllRows();
     state_.LineArray = splitLines(section->section.bytes);
 
-    超级列表框1->setUpdatesEnabled(false);
+    // The loop gathers the rows; the list takes them in one go.
+    LineRows rows;
     countedLoop(state_.LineArray, state_.LoopIndex,
-                [&] { 超级列表框1->appendRow(state_.LineArray.at(state_.LoopIndex), 0, state_.LoopIndex); });
-    超级列表框1->setUpdatesEnabled(true);
+                [&] { rows.append(state_.LineArray, state_.LoopIndex, 0, state_.LoopIndex); });
+    超级列表框1->appendRows(std::move(rows));
 }
 
 } // namespace ui

@@ -12,6 +12,7 @@
 
 #include <QCloseEvent>
 #include <QGroupBox>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QLayout>
 #include <QMenu>
@@ -142,7 +143,7 @@ void MainWindow::connectHandlers()
             [this] { guarded(&MainWindow::OnContactButtonClick); });
     connect(工具条1, &QToolBar::actionTriggered, this,
             [this](QAction* action) { OnToolbarButtonClick(int(工具条1->actions().indexOf(action))); });
-    connect(树型框1, &QTreeWidget::itemSelectionChanged, this,
+    connect(树型框1->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             [this] { guarded(&MainWindow::OnCategorySelected); });
     connect(超级列表框1, &TitleListView::rightButtonDown, this,
             [this] { guarded(&MainWindow::OnTitleListRightButtonDown); });

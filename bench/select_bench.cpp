@@ -151,7 +151,11 @@ int main(int argc, char** argv)
         std::printf("huge_category_select_ms: %.1f\n", time);
     }
     {
-        WindowOnPage program(oneCategoryPage(std::string(10000000, 'x')));
+        std::string title;
+        title.reserve(20000000);
+        for (int i = 0; i < 10000000; ++i)
+            title += "\xBB\xF9"; // 基
+        WindowOnPage program(oneCategoryPage(title));
         const double time = medianSelect(program, 5);
         if (!listHolds(program, 1, "one long title"))
             return 1;

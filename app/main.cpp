@@ -9,9 +9,13 @@ int main(int argc, char** argv)
 {
     app::prepareApplication();
     QApplication application(argc, argv);
-    app::ProgramState state;
-    app::startMainWindow(application, state);
-    const int status = application.exec();
+    catalogue::ProgramState state;
+    int status = 0;
+    {
+        app::Program program(state);
+        app::start(application, program);
+        status = application.exec();
+    }
     app::releaseProgramState(state);
     return status;
 }

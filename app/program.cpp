@@ -1,15 +1,59 @@
 #include "app/program.h"
 
+#include "catalogue/startup_gate.h"
+#include "platform/run_time_error.h"
+#include "playback/play_command.h"
+#include "playback/player_host.h"
+#include "playback/title_list.h"
+#include "ui/main_window/category_tree.h"
 #include "ui/main_window/main_window.h"
+#include "ui/main_window/title_list_view.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QIcon>
+#include <QItemSelectionModel>
 
 namespace app {
 
 void prepareApplication() { QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts); }
 
-ui::MainWindow* startMainWindow(QApplication& application, ProgramState& state, FixedAddresses addresses)
+Program::Program(catalogue::ProgramState& state, FixedAddresses addresses, QObject* parent)
+    : QObject(parent), state_(state), addresses_(std::move(addresses)),
+      player_(std::make_unique<playback::PlayerHost>()),
+      window_(new ui::MainWindow(addresses_.contact, addresses_.download))
+{
+    bindHandlers();
+}
+
+// The window may already be gone: it deletes itself when it closes for good.
+Program::~Program() { delete window_.data(); }
+
+void Program::OnMainWindowCreated()
+{
+    guarded([this] {
+        catalogue::OnMainWindowCreated(*window_, state_, addresses_.catalogue, addresses_.updateNotice);
+    });
+}
+
+void Program::bindHandlers()
+{
+    ui::MainWindow& window = *window_;
+    connect(&window, &ui::MainWindow::created, this, [this] {
+        OnMainWindowCreated();
+        emit startUpFinished();
+    });
+    connect(window.树型框1->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            [this] { guarded([this] { playback::OnCategorySelected(*window_, state_); }); });
+    connect(window.超级列表框1, &ui::TitleListView::rightButtonDown, this,
+            [this] { guarded([this] { playback::OnTitleListRightButtonDown(*window_); }); });
+    connect(window.在线播放, &QAction::triggered, this,
+            [this] { guarded([this] { playback::OnPlayOnline(*window_, state_, *player_); }); });
+}
+
+void Program::guarded(const std::function<void()>& handler) { platform::runHandler(window_, handler); }
+
+void start(QApplication& application, Program& program)
 {
     // The icon's two images as PNG: the same pictures as the ICO that the tray
     // takes, without loading an image plugin at start-up.
@@ -19,13 +63,19 @@ ui::MainWindow* startMainWindow(QApplication& application, ProgramState& state, 
     application.setWindowIcon(icon);
     // The main window may be hidden in the tray while the player is closed.
     application.setQuitOnLastWindowClosed(false);
-    auto* window = new ui::MainWindow(state, std::move(addresses));
-    window->setAttribute(Qt::WA_DeleteOnClose);
+    ui::MainWindow& window = program.window();
+    window.setAttribute(Qt::WA_DeleteOnClose);
     // exit() rather than quit(): quitting asks every window to close, and the
     // program's own windows are already on their way out.
-    QObject::connect(window, &QObject::destroyed, &application, [] { QCoreApplication::exit(0); });
-    window->load();
-    return window;
+    QObject::connect(&window, &QObject::destroyed, &application, [] { QCoreApplication::exit(0); });
+    window.load();
+}
+
+void releaseProgramState(catalogue::ProgramState& state)
+{
+    state.CatalogueText = {};
+    state.LineArray = {};
+    state.SectionText = {};
 }
 
 } // namespace app

@@ -1,12 +1,18 @@
 #pragma once
 
 #include "app/fixed_addresses.h"
-#include "app/program_state.h"
+#include "catalogue/program_state.h"
+#include "ui/main_window/main_window.h"
+
+#include <QObject>
+#include <QPointer>
+
+#include <memory>
 
 class QApplication;
 
-namespace ui {
-class MainWindow;
+namespace playback {
+class PlayerHost;
 }
 
 namespace app {
@@ -15,9 +21,45 @@ namespace app {
 // engine, loaded only when first needed, relies on it.
 void prepareApplication();
 
+// The main window with every handler bound to its event, as the program runs
+// it: the window's own handlers, the start-up gate on its created event, the
+// title list on the tree's selection and the play command on the list's
+// right button and on 在线播放. Every handler runs inside the run-time error
+// boundary.
+class Program : public QObject
+{
+    Q_OBJECT
+public:
+    Program(catalogue::ProgramState& state, FixedAddresses addresses = builtInAddresses(),
+            QObject* parent = nullptr);
+    ~Program() override;
+
+    ui::MainWindow& window() const { return *window_; }
+    playback::PlayerHost& player() const { return *player_; }
+
+    // The start-up gate, as the created event runs it.
+    void OnMainWindowCreated();
+
+signals:
+    // The created event's handler has returned: the start-up gate is through.
+    void startUpFinished();
+
+private:
+    void bindHandlers();
+    void guarded(const std::function<void()>& handler);
+
+    catalogue::ProgramState& state_;
+    const FixedAddresses addresses_;
+    std::unique_ptr<playback::PlayerHost> player_;
+    QPointer<ui::MainWindow> window_;
+};
+
 // Loads and shows the main window as the program starts: the program ends
 // when the window is destroyed, not when its last visible window closes.
-ui::MainWindow* startMainWindow(QApplication& application, ProgramState& state,
-                                FixedAddresses addresses = builtInAddresses());
+void start(QApplication& application, Program& program);
+
+// The end-of-program clean-up: page text, then the lines, then the section.
+// The views into the page are released unread right after it.
+void releaseProgramState(catalogue::ProgramState& state);
 
 } // namespace app

@@ -27,10 +27,11 @@ int main(int argc, char** argv)
         [](const QString&, platform::Buttons, const QString&) { return platform::Answer::No; });
     app::FixedAddresses addresses = app::builtInAddresses();
     addresses.catalogue = QUrl(application.arguments().value(1));
-    app::ProgramState state;
-    ui::MainWindow window(state, addresses);
+    catalogue::ProgramState state;
+    app::Program program(state, addresses);
+    ui::MainWindow& window = program.window();
     window.show();
-    window.OnMainWindowCreated();
+    program.OnMainWindowCreated();
     for (QAbstractItemView* view : {static_cast<QAbstractItemView*>(window.树型框1),
                                     static_cast<QAbstractItemView*>(window.超级列表框1)})
         view->selectionModel()->select(view->model()->index(0, 0), QItemSelectionModel::ClearAndSelect);
@@ -39,7 +40,7 @@ int main(int argc, char** argv)
     clock.start();
     window.在线播放->trigger();
     QWidget* browser =
-        window.player().current()->window()->findChild<QWidget*>(QStringLiteral("超文本浏览框1"));
+        program.player().current()->window()->findChild<QWidget*>(QStringLiteral("超文本浏览框1"));
     // Connected by name: this probe, like the program, does not link the engine.
     QEventLoop untilLoaded;
     QObject::connect(browser, SIGNAL(loadFinished(bool)), &untilLoaded, SLOT(quit()));

@@ -6,6 +6,7 @@
 //   and a category whose one title is 10,000,000 characters
 //   (long_line_select_ms, goal: 100 ms), each until the list is painted.
 
+#include "app/program.h"
 #include "bench/large_catalogue.h"
 #include "bench/median.h"
 #include "catalogue/line_rows.h"
@@ -61,7 +62,7 @@ double floorMilliseconds(const std::string& page, QListWidget& list, int categor
 // The program's main window on page, its tree filled as the start-up gate fills it.
 struct WindowOnPage
 {
-    explicit WindowOnPage(std::string page) : window(state)
+    explicit WindowOnPage(std::string page) : program(state), window(program.window())
     {
         state.CatalogueText = std::move(page);
         const catalogue::TextArray names =
@@ -87,8 +88,9 @@ struct WindowOnPage
         return double(clock.nsecsElapsed()) / 1e6;
     }
 
-    app::ProgramState state;
-    ui::MainWindow window;
+    catalogue::ProgramState state;
+    app::Program program;
+    ui::MainWindow& window;
 };
 
 // The version and a categories block of one category, whose titles section is titles.

@@ -14,12 +14,13 @@ int main(int argc, char** argv)
     QApplication application(argc, argv);
     app::FixedAddresses addresses = app::builtInAddresses();
     addresses.catalogue = QUrl(application.arguments().value(1));
-    app::ProgramState state;
-    ui::MainWindow* window = app::startMainWindow(application, state, addresses);
+    catalogue::ProgramState state;
+    app::Program program(state, addresses);
+    app::start(application, program);
     // exit(), not quit(): quitting would close the main window through its
     // hide-to-tray question.
-    QObject::connect(window, &ui::MainWindow::startUpFinished, &application, [window] {
-        window->repaint();
+    QObject::connect(&program, &app::Program::startUpFinished, &application, [&program] {
+        program.window().repaint();
         QCoreApplication::exit(0);
     });
     return application.exec();

@@ -1,6 +1,4 @@
-// The first handler of every run: download the catalogue page, let the
-// program go on only with a matching version and as the only copy, and fill
-// the category tree.
+#include "catalogue/startup_gate.h"
 
 #include "catalogue/line_rows.h"
 #include "catalogue/page_reader.h"
@@ -9,43 +7,53 @@
 #include "platform/http_read.h"
 #include "platform/message_box.h"
 #include "platform/single_instance.h"
+#include "platform/wait_cursor.h"
 #include "ui/main_window/category_tree.h"
 #include "ui/main_window/main_window.h"
 
 #include <QLabel>
 
-namespace ui {
+namespace catalogue {
+namespace {
 
-void MainWindow::OnMainWindowCreated()
+std::optional<Text> download(const QUrl& address)
 {
-    using namespace catalogue;
+    const platform::WaitCursor waitCursor;
+    return platform::readWebPage(address);
+}
+
+} // namespace
+
+void OnMainWindowCreated(ui::MainWindow& window, ProgramState& state, const QUrl& catalogueAddress,
+                         const QUrl& updateNoticeAddress)
+{
     TextArray categoryLines;
 
     // The downloaded bytes become the text in place; a failed read is an empty page.
-    state_.CatalogueText = bytesToText(platform::readWebPage(addresses_.catalogue).value_or(Text()));
-    state_.SectionText = page::versionText(state_.CatalogueText).section.bytes;
+    state.CatalogueText = bytesToText(download(catalogueAddress).value_or(Text()));
+    state.SectionText = page::versionText(state.CatalogueText).section.bytes;
 
-    if (state_.SectionText != platform::toGbk(标签1->text())) {
-        const auto answer =
-            platform::showMessage(this, QStringLiteral("已有最新版本，是否更新"), platform::Buttons::YesNo);
+    if (state.SectionText != platform::toGbk(window.标签1->text())) {
+        const auto answer = platform::showMessage(&window, QStringLiteral("已有最新版本，是否更新"),
+                                                  platform::Buttons::YesNo);
         if (answer == platform::Answer::Yes)
-            platform::openInDefaultBrowser(addresses_.updateNotice);
-        closeForGood();
+            platform::openInDefaultBrowser(updateNoticeAddress);
+        window.closeForGood();
         return;
     }
-    if (单一实例1->anotherCopyRuns() == 1) {
-        platform::showMessage(this, QStringLiteral("不能打开多个软件！"), platform::Buttons::Ok);
-        closeForGood();
+    if (window.单一实例1->anotherCopyRuns() == 1) {
+        platform::showMessage(&window, QStringLiteral("不能打开多个软件！"), platform::Buttons::Ok);
+        window.closeForGood();
         return;
     }
 
-    state_.SectionText = page::categoriesBlock(state_.CatalogueText).section.bytes;
-    categoryLines = splitLines(state_.SectionText);
+    state.SectionText = page::categoriesBlock(state.CatalogueText).section.bytes;
+    categoryLines = splitLines(state.SectionText);
     // The loop gathers the items; the tree takes them in one go.
     LineRows items;
-    countedLoop(categoryLines, state_.LoopIndex,
-                [&] { items.append(categoryLines, state_.LoopIndex, -1, state_.LoopIndex); });
-    树型框1->addItems(std::move(items));
+    countedLoop(categoryLines, state.LoopIndex,
+                [&] { items.append(categoryLines, state.LoopIndex, -1, state.LoopIndex); });
+    window.树型框1->addItems(std::move(items));
 }
 
-} // namespace ui
+} // namespace catalogue

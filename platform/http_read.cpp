@@ -2,36 +2,13 @@
 
 #include "platform/web_address.h"
 
-#include <QCursor>
 #include <QEventLoop>
-#include <QGuiApplication>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QTimer>
 
 namespace platform {
 namespace {
-
-// Shows the wait cursor for as long as it lives, where there is a screen to show it on.
-class WaitCursor
-{
-public:
-    WaitCursor() : shown_(qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr)
-    {
-        if (shown_)
-            QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
-    }
-    ~WaitCursor()
-    {
-        if (shown_)
-            QGuiApplication::restoreOverrideCursor();
-    }
-    WaitCursor(const WaitCursor&) = delete;
-    WaitCursor& operator=(const WaitCursor&) = delete;
-
-private:
-    const bool shown_;
-};
 
 struct Response
 {
@@ -57,11 +34,15 @@ Response fetchOnce(QNetworkAccessManager& network, const QUrl& address, const Ht
     bool tooLarge = false;
     QEventLoop loop;
     QTimer silence;
+    // Every connection below refers to locals of this call: they all hang on
+    // this object, which goes before the locals do, so no signal the reply
+    // emits later (it is deleted only later) reaches them.
+    QObject connections;
     silence.setSingleShot(true);
     silence.setInterval(limits.silence);
-    QObject::connect(&silence, &QTimer::timeout, reply, &QNetworkReply::abort);
-    const auto connection = QObject::connect(&deadline, &QTimer::timeout, reply, &QNetworkReply::abort);
-    QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, [&] {
+    QObject::connect(&silence, &QTimer::timeout, &connections, [reply] { reply->abort(); });
+    QObject::connect(&deadline, &QTimer::timeout, &connections, [reply] { reply->abort(); });
+    QObject::connect(reply, &QNetworkReply::metaDataChanged, &connections, [&] {
         silence.start();
         // Room for the whole body at once: a page grown by doubling would
         // briefly need twice its size.
@@ -69,7 +50,7 @@ Response fetchOnce(QNetworkAccessManager& network, const QUrl& address, const Ht
         if (declared > 0 && declared <= limits.maxBodyBytes)
             response.body.reserve(size_t(declared));
     });
-    QObject::connect(reply, &QNetworkReply::readyRead, reply, [&] {
+    QObject::connect(reply, &QNetworkReply::readyRead, &connections, [&] {
         silence.start();
         const QByteArray chunk = reply->readAll();
         response.body.append(chunk.constData(), size_t(chunk.size()));
@@ -78,11 +59,10 @@ Response fetchOnce(QNetworkAccessManager& network, const QUrl& address, const Ht
             reply->abort();
         }
     });
-    QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    QObject::connect(reply, &QNetworkReply::finished, &connections, [&loop] { loop.quit(); });
     silence.start();
     if (!reply->isFinished())
         loop.exec(QEventLoop::ExcludeUserInputEvents);
-    QObject::disconnect(connection);
 
     const QByteArray rest = reply->readAll();
     response.body.append(rest.constData(), size_t(rest.size()));
@@ -97,7 +77,6 @@ Response fetchOnce(QNetworkAccessManager& network, const QUrl& address, const Ht
 
 std::optional<std::string> readWebPage(const QUrl& address, const HttpReadLimits& limits)
 {
-    const WaitCursor waitCursor;
     QNetworkAccessManager network;
     QTimer deadline;
     deadline.setSingleShot(true);

@@ -21,8 +21,8 @@ struct HttpReadLimits
 // Reads the page at address and returns its body bytes, or nothing when the read
 // fails: no connection, a status other than 2xx, a redirect away from http or
 // https or past maxRedirects, or a bound of limits passed. To the caller the
-// read is synchronous: the window keeps painting under a wait cursor, and
-// user input waits until the read has returned.
+// read is synchronous: windows keep painting, and user input waits until the
+// read has returned.
 std::optional<std::string> readWebPage(const QUrl& address, const HttpReadLimits& limits = {});
 
 } // namespace platform

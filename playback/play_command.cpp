@@ -1,6 +1,8 @@
 // The popup on the title list and its command: play the selected title's
 // address in the player window.
 
+#include "playback/play_command.h"
+
 #include "catalogue/page_reader.h"
 #include "platform/gbk.h"
 #include "platform/message_box.h"
@@ -13,39 +15,39 @@
 #include <QCursor>
 #include <QMenu>
 
-namespace ui {
+namespace playback {
 
-void MainWindow::OnTitleListRightButtonDown()
+void OnTitleListRightButtonDown(ui::MainWindow& window)
 {
-    if (超级列表框1->selectedRow() != -1)
-        播放->popup(QCursor::pos());
+    if (window.超级列表框1->selectedRow() != -1)
+        window.播放->popup(QCursor::pos());
 }
 
-void MainWindow::OnPlayOnline()
+void OnPlayOnline(ui::MainWindow& window, catalogue::ProgramState& state, PlayerHost& player)
 {
     using namespace catalogue;
-    const int32_t n = 超级列表框1->rowValue(超级列表框1->selectedRow());
-    const page::Cut addresses = page::addressesBlock(state_.CatalogueText);
-    state_.SectionText = addresses.section.bytes;
-    const std::string_view categoryText = 树型框1->itemText(树型框1->selectedIndex());
-    state_.SectionText = page::addressSection(addresses, categoryText).section.bytes;
-    state_.LineArray = splitLines(state_.SectionText);
+    const int32_t n = window.超级列表框1->rowValue(window.超级列表框1->selectedRow());
+    const page::Cut addresses = page::addressesBlock(state.CatalogueText);
+    state.SectionText = addresses.section.bytes;
+    const std::string_view categoryText = window.树型框1->itemText(window.树型框1->selectedIndex());
+    state.SectionText = page::addressSection(addresses, categoryText).section.bytes;
+    state.LineArray = splitLines(state.SectionText);
 
-    playback::PlayerWindowInterface* player = player_->load();
-    if (player == nullptr) {
-        platform::showMessage(this, QStringLiteral("无法加载播放器：%1").arg(player_->errorString()),
+    PlayerWindowInterface* playerWindow = player.load();
+    if (playerWindow == nullptr) {
+        platform::showMessage(&window, QStringLiteral("无法加载播放器：%1").arg(player.errorString()),
                               platform::Buttons::Ok);
         return;
     }
-    const std::string_view line = state_.LineArray.at(n);
+    const std::string_view line = state.LineArray.at(n);
     const QUrl address = platform::addressOfLine(line);
     if (!platform::isWebAddress(address)) {
-        platform::showMessage(player->window(),
+        platform::showMessage(playerWindow->window(),
                               QStringLiteral("只能播放 http 或 https 地址：%1").arg(platform::fromGbk(line)),
                               platform::Buttons::Ok);
         return;
     }
-    player->setAddress(address);
+    playerWindow->setAddress(address);
 }
 
-} // namespace ui
+} // namespace playback

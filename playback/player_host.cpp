@@ -4,38 +4,83 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QJsonObject>
 #include <QWidget>
 
 namespace playback {
+namespace {
 
-PlayerHost::PlayerHost() = default;
+const QString kModuleName = QStringLiteral("tovelin_player");
+
+// The module's file in folder, whatever the platform names a plugin.
+QString moduleFileIn(const QString& folder)
+{
+    const QDir dir(folder);
+    for (const QString& name :
+         {QStringLiteral("lib") + kModuleName + QStringLiteral(".so"), kModuleName + QStringLiteral(".dll"),
+          QStringLiteral("lib") + kModuleName + QStringLiteral(".dylib")})
+        if (dir.exists(name))
+            return dir.filePath(name);
+    return {};
+}
+
+} // namespace
+
+PlayerHost::PlayerHost(QStringList moduleFolders) : moduleFolders_(std::move(moduleFolders)) {}
 
 PlayerHost::~PlayerHost() { delete window_.data(); }
 
-void PlayerHost::loadLibrary()
+QStringList PlayerHost::installedModuleFolders()
 {
-    // Beside the executable in the build tree; in the library folder once installed.
     const QDir programFolder(QCoreApplication::applicationDirPath());
-    for (const QString& folder :
-         {programFolder.path(), programFolder.filePath(QStringLiteral(TOVELIN_PLAYER_DIR))}) {
-        library_.setFileName(QDir(folder).filePath(QStringLiteral("tovelin_player")));
-        if (library_.load())
-            return;
+    return {programFolder.path(),
+            QDir::cleanPath(programFolder.filePath(QStringLiteral(TOVELIN_PLAYER_DIR)))};
+}
+
+PlayerFactory* PlayerHost::factory()
+{
+    if (loader_.isLoaded())
+        return qobject_cast<PlayerFactory*>(loader_.instance());
+    QString file;
+    for (const QString& folder : moduleFolders_)
+        if (file = moduleFileIn(folder); !file.isEmpty())
+            break;
+    if (file.isEmpty()) {
+        error_ = QStringLiteral("找不到播放器模块 %1（查找了 %2）")
+                     .arg(kModuleName, moduleFolders_.join(QStringLiteral("、")));
+        return nullptr;
     }
+    loader_.setFileName(file);
+    // The id is read from the module's metadata before any of its code runs.
+    const QString id = loader_.metaData().value(QStringLiteral("IID")).toString();
+    if (id.isEmpty()) {
+        error_ = QStringLiteral("%1 不是可用的播放器模块：%2").arg(file, loader_.errorString());
+        return nullptr;
+    }
+    if (id != QStringLiteral(TOVELIN_PLAYER_FACTORY_IID)) {
+        error_ = QStringLiteral("%1 是别的版本或别的程序的播放器模块（%2，需要 %3），请重新安装本程序")
+                     .arg(file, id, QStringLiteral(TOVELIN_PLAYER_FACTORY_IID));
+        return nullptr;
+    }
+    auto* factory = qobject_cast<PlayerFactory*>(loader_.instance());
+    if (factory == nullptr)
+        error_ = QStringLiteral("%1 无法加载：%2").arg(file, loader_.errorString());
+    return factory;
 }
 
 PlayerWindowInterface* PlayerHost::load()
 {
     if (window_ != nullptr)
         return player_;
-    if (!library_.isLoaded())
-        loadLibrary();
-    const auto create =
-        reinterpret_cast<CreatePlayerWindowFunction>(library_.resolve(kCreatePlayerWindowSymbol));
-    if (create == nullptr)
+    PlayerFactory* factory = this->factory();
+    if (factory == nullptr)
         return nullptr;
-    player_ = create(&platform::showMessage);
+    // Created as designed, then arranged by its own handler, then shown: the
+    // full-screen question comes before the window is seen.
+    player_ = factory->createPlayerWindow(&platform::showMessage);
     window_ = player_->window();
+    player_->OnPlayerWindowCreated();
+    window_->show();
     return player_;
 }
 

@@ -2,8 +2,9 @@
 
 #include "playback/player_window_interface.h"
 
-#include <QLibrary>
+#include <QPluginLoader>
 #include <QPointer>
+#include <QStringList>
 
 namespace playback {
 
@@ -12,20 +13,27 @@ namespace playback {
 class PlayerHost
 {
 public:
-    PlayerHost();
+    // Where the player module is looked for, in this order.
+    explicit PlayerHost(QStringList moduleFolders = installedModuleFolders());
     ~PlayerHost();
     PlayerHost(const PlayerHost&) = delete;
     PlayerHost& operator=(const PlayerHost&) = delete;
 
-    // Null only when the player module cannot be loaded; the reason is in errorString().
+    // Beside the program in the build tree; in the library folder once installed.
+    static QStringList installedModuleFolders();
+
+    // Creates the window, runs its created handler and shows it; or gives the
+    // open one. Null when no usable player module is found: errorString() says why.
     PlayerWindowInterface* load();
     PlayerWindowInterface* current() const;
-    QString errorString() const { return library_.errorString(); }
+    QString errorString() const { return error_; }
 
 private:
-    void loadLibrary();
+    PlayerFactory* factory();
 
-    QLibrary library_;
+    QStringList moduleFolders_;
+    QPluginLoader loader_;
+    QString error_;
     PlayerWindowInterface* player_ = nullptr;
     QPointer<QWidget> window_;
 };

@@ -1,10 +1,12 @@
 #pragma once
 
 // What the main program knows of the player window. The window and the web
-// engine live in a module that is loaded only when a title is first played,
+// engine live in a plugin that is loaded only when a title is first played,
 // so a run that never plays never pays for the engine.
 
 #include "platform/message_box.h"
+
+#include <QtPlugin>
 
 class QUrl;
 class QWidget;
@@ -17,6 +19,8 @@ public:
     virtual ~PlayerWindowInterface() = default;
 
     virtual QWidget* window() = 0;
+    // The created event's handler: asks about full screen and arranges the window.
+    virtual void OnPlayerWindowCreated() = 0;
     // Writing the browser's address starts its navigation.
     virtual void setAddress(const QUrl& address) = 0;
 };
@@ -25,9 +29,18 @@ public:
 using ShowMessageFunction = platform::Answer (*)(QWidget* owner, const QString& text,
                                                  platform::Buttons buttons, const QString& title);
 
-// The module's one export: creates the window, runs its created handler
-// (which asks the full-screen question and arranges the window) and shows it.
-using CreatePlayerWindowFunction = PlayerWindowInterface* (*)(ShowMessageFunction showMessage);
-inline constexpr char kCreatePlayerWindowSymbol[] = "tovelin_create_player_window";
+// The plugin's one service: a player window as designed, neither arranged
+// nor shown; the caller runs its created handler and then shows it.
+class PlayerFactory
+{
+public:
+    virtual ~PlayerFactory() = default;
+    virtual PlayerWindowInterface* createPlayerWindow(ShowMessageFunction showMessage) = 0;
+};
 
 } // namespace playback
+
+// The version in the id changes with every change to the two interfaces
+// above, so a module built against other ones is refused, never called.
+#define TOVELIN_PLAYER_FACTORY_IID "io.github.tovelin.PlayerFactory/1"
+Q_DECLARE_INTERFACE(playback::PlayerFactory, TOVELIN_PLAYER_FACTORY_IID)

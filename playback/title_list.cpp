@@ -2,33 +2,35 @@
 // Each row carries its line number, which the play command pairs with the
 // address line of the same number.
 
+#include "playback/title_list.h"
+
 #include "catalogue/line_rows.h"
 #include "catalogue/page_reader.h"
 #include "ui/main_window/category_tree.h"
 #include "ui/main_window/main_window.h"
 #include "ui/main_window/title_list_view.h"
 
-namespace ui {
+namespace playback {
 
-void MainWindow::OnCategorySelected()
+void OnCategorySelected(ui::MainWindow& window, catalogue::ProgramState& state)
 {
     using namespace catalogue;
     // Views into the page, which no handler changes: the block is read here
     // and never kept; LineArray and the rows keep views of the section's lines.
-    const page::Cut titles = page::titlesBlock(state_.CatalogueText);
-    const Text number = decimalText(树型框1->selectedIndex());
+    const page::Cut titles = page::titlesBlock(state.CatalogueText);
+    const Text number = decimalText(window.树型框1->selectedIndex());
     const std::optional<page::Cut> section = page::titlesSection(titles, number);
     // A category missing from the titles block keeps the rows that are shown.
     if (!section)
         return;
-    超级列表框1->deleteAllRows();
-    state_.LineArray = splitLines(section->section.bytes);
+    window.超级列表框1->deleteAllRows();
+    state.LineArray = splitLines(section->section.bytes);
 
     // The loop gathers the rows; the list takes them in one go.
     LineRows rows;
-    countedLoop(state_.LineArray, state_.LoopIndex,
-                [&] { rows.append(state_.LineArray, state_.LoopIndex, 0, state_.LoopIndex); });
-    超级列表框1->appendRows(std::move(rows));
+    countedLoop(state.LineArray, state.LoopIndex,
+                [&] { rows.append(state.LineArray, state.LoopIndex, 0, state.LoopIndex); });
+    window.超级列表框1->appendRows(std::move(rows));
 }
 
-} // namespace ui
+} // namespace playback

@@ -1,12 +1,24 @@
-// The entry point of the player module.
+// The player plugin: makes player windows for the program that loads it.
 
 #include "playback/player/player_window.h"
 
-extern "C" Q_DECL_EXPORT playback::PlayerWindowInterface*
-tovelin_create_player_window(playback::ShowMessageFunction showMessage)
+#include <QObject>
+
+namespace playback {
+
+class PlayerModule : public QObject, public PlayerFactory
 {
-    auto* player = new playback::PlayerWindow(showMessage);
-    player->OnPlayerWindowCreated();
-    player->show();
-    return player;
-}
+    Q_OBJECT
+    Q_PLUGIN_METADATA(IID TOVELIN_PLAYER_FACTORY_IID)
+    Q_INTERFACES(playback::PlayerFactory)
+
+public:
+    PlayerWindowInterface* createPlayerWindow(ShowMessageFunction showMessage) override
+    {
+        return new PlayerWindow(showMessage);
+    }
+};
+
+} // namespace playback
+
+#include "player_module.moc"

@@ -19,7 +19,7 @@ public:
     QWidget* window() override { return this; }
     void setAddress(const QUrl& address) override;
 
-    void OnPlayerWindowCreated();
+    void OnPlayerWindowCreated() override;
     void OnPlayerWindowResized();
 
     QWebEngineView* 超文本浏览框1 = nullptr;

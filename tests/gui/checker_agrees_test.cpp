@@ -1,6 +1,7 @@
 // What the page checker reports a category's titles and addresses to be is
 // what the real program shows and plays, for every broken page it knows.
 
+#include "app/program.h"
 #include "catalogue/page_check.h"
 #include "platform/web_address.h"
 #include "tests/fixtures/broken_pages.h"

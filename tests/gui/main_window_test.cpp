@@ -159,8 +159,8 @@ private slots:
     {
         testing_support::MessageLog log(platform::Answer::No);
         window_->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(window_.get()));
-        QTest::keyClick(window_.get(), Qt::Key_Escape);
+        QVERIFY(QTest::qWaitForWindowActive(window_));
+        QTest::keyClick(window_, Qt::Key_Escape);
         QCOMPARE(log.texts, QStringList({"是否隐藏到托盘图标？"}));
         QVERIFY(!window_->isVisible());
     }
@@ -188,14 +188,14 @@ private slots:
     {
         testing_support::MessageLog log;
         bool reachedPastAccess = false;
-        platform::runHandler(window_.get(), [&] {
+        platform::runHandler(window_, [&] {
             catalogue::TextArray({"a"}).at(2);
             reachedPastAccess = true;
         });
         QVERIFY(!reachedPastAccess);
         QCOMPARE(log.texts.size(), 1);
         QVERIFY(log.texts.at(0).contains(QStringLiteral("数组下标超出成员数")));
-        platform::runHandler(window_.get(), [&] { catalogue::TextArray().at(0); });
+        platform::runHandler(window_, [&] { catalogue::TextArray().at(0); });
         QVERIFY(log.texts.at(1).contains(QStringLiteral("数组下标小于 1")));
     }
 };

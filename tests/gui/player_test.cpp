@@ -1,6 +1,7 @@
 // The popup, the play command and the player window with the real web engine,
 // on an X display of the test's own.
 
+#include "app/program.h"
 #include "playback/player_host.h"
 #include "tests/fixtures/worked_example.h"
 #include "tests/support/catalogue_views.h"
@@ -203,7 +204,7 @@ private:
 
     QWebEngineView* browserOfPlayer() const
     {
-        playback::PlayerWindowInterface* player = window_->player().current();
+        playback::PlayerWindowInterface* player = run_->program.player().current();
         return player != nullptr
                    ? player->window()->findChild<QWebEngineView*>(QStringLiteral("超文本浏览框1"))
                    : nullptr;

@@ -1,6 +1,7 @@
 // The start-up gate and the title list, end to end: the real main window reads
 // its catalogue from a server on loopback that this test scripts.
 
+#include "app/program.h"
 #include "platform/http_read.h"
 #include "tests/fixtures/worked_example.h"
 #include "tests/support/catalogue_views.h"

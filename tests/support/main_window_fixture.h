@@ -2,6 +2,7 @@
 
 // A fresh main window, shown and exposed, for every test function.
 
+#include "app/program.h"
 #include "ui/main_window/main_window.h"
 
 #include <QtTest>
@@ -15,15 +16,17 @@ class MainWindowFixture : public QObject
 protected slots:
     void init()
     {
-        window_ = std::make_unique<ui::MainWindow>(state_);
+        program_ = std::make_unique<app::Program>(state_);
+        window_ = &program_->window();
         window_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+        QVERIFY(QTest::qWaitForWindowExposed(window_));
     }
-    void cleanup() { window_.reset(); }
+    void cleanup() { program_.reset(); }
 
 protected:
-    app::ProgramState state_;
-    std::unique_ptr<ui::MainWindow> window_;
+    catalogue::ProgramState state_;
+    std::unique_ptr<app::Program> program_;
+    ui::MainWindow* window_ = nullptr;
 };
 
 } // namespace testing_support

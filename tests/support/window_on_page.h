@@ -3,6 +3,7 @@
 // The real main window after its start-up gate has run against a catalogue
 // address, with the message boxes answered.
 
+#include "app/program.h"
 #include "tests/support/message_log.h"
 #include "tests/support/scripted_server.h"
 #include "ui/main_window/main_window.h"
@@ -27,15 +28,16 @@ inline ScriptedReply pageReply(const std::string& bytes, int status = 200)
 struct WindowOnPage
 {
     explicit WindowOnPage(const QUrl& catalogue, platform::Answer answer = platform::Answer::No)
-        : log(answer), window(state, addressesFor(catalogue))
+        : log(answer), program(state, addressesFor(catalogue)), window(program.window())
     {
         window.show();
-        window.OnMainWindowCreated();
+        program.OnMainWindowCreated();
     }
 
-    app::ProgramState state;
+    catalogue::ProgramState state;
     MessageLog log;
-    ui::MainWindow window;
+    app::Program program;
+    ui::MainWindow& window;
 };
 
 } // namespace testing_support

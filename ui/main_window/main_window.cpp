@@ -1,10 +1,8 @@
 #include "ui/main_window/main_window.h"
 
 #include "catalogue/catalogue_page.h"
-#include "platform/run_time_error.h"
 #include "platform/single_instance.h"
 #include "platform/window_tray_icon.h"
-#include "playback/player_host.h"
 #include "ui/main_window/category_tree.h"
 #include "ui/main_window/picture_button.h"
 #include "ui/main_window/pictures.h"
@@ -12,7 +10,6 @@
 
 #include <QCloseEvent>
 #include <QGroupBox>
-#include <QItemSelectionModel>
 #include <QLabel>
 #include <QLayout>
 #include <QMenu>
@@ -62,11 +59,11 @@ const QString kBannerText = QStringLiteral("易语言新手群：218953476 作�
 
 } // namespace
 
-MainWindow::MainWindow(app::ProgramState& state, app::FixedAddresses addresses, QWidget* parent)
+MainWindow::MainWindow(QUrl contactAddress, QUrl downloadAddress, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
-      state_(state), addresses_(std::move(addresses)), trayIcon_(new platform::WindowTrayIcon(this)),
-      player_(std::make_unique<playback::PlayerHost>())
+      contactAddress_(std::move(contactAddress)), downloadAddress_(std::move(downloadAddress)),
+      trayIcon_(new platform::WindowTrayIcon(this))
 {
     setObjectName(QStringLiteral("MainWindow"));
     setWindowTitle(QString());
@@ -139,23 +136,12 @@ void MainWindow::createControls()
 
 void MainWindow::connectHandlers()
 {
-    connect(图形按钮1, &QAbstractButton::clicked, this,
-            [this] { guarded(&MainWindow::OnContactButtonClick); });
+    connect(图形按钮1, &QAbstractButton::clicked, this, &MainWindow::OnContactButtonClick);
     connect(工具条1, &QToolBar::actionTriggered, this,
             [this](QAction* action) { OnToolbarButtonClick(int(工具条1->actions().indexOf(action))); });
-    connect(树型框1->selectionModel(), &QItemSelectionModel::selectionChanged, this,
-            [this] { guarded(&MainWindow::OnCategorySelected); });
-    connect(超级列表框1, &TitleListView::rightButtonDown, this,
-            [this] { guarded(&MainWindow::OnTitleListRightButtonDown); });
-    connect(在线播放, &QAction::triggered, this, [this] { guarded(&MainWindow::OnPlayOnline); });
     connect(trayIcon_, &platform::WindowTrayIcon::trayEvent, this, &MainWindow::OnTrayIconEvent);
     // Esc asks the same question as the close box.
     connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, &QWidget::close);
-}
-
-void MainWindow::guarded(void (MainWindow::*handler)())
-{
-    platform::runHandler(this, [this, handler] { (this->*handler)(); });
 }
 
 void MainWindow::load()
@@ -163,13 +149,7 @@ void MainWindow::load()
     if (const QScreen* screen = this->screen())
         move(screen->availableGeometry().center() - QPoint(width() / 2, height() / 2));
     show();
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            guarded(&MainWindow::OnMainWindowCreated);
-            emit startUpFinished();
-        },
-        Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, &MainWindow::created, Qt::QueuedConnection);
 }
 
 void MainWindow::closeForGood()

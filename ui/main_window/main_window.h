@@ -1,11 +1,7 @@
 #pragma once
 
-#include "app/fixed_addresses.h"
-#include "app/program_state.h"
-
+#include <QUrl>
 #include <QWidget>
-
-#include <memory>
 
 class QAction;
 class QGroupBox;
@@ -18,10 +14,6 @@ class SingleInstance;
 class WindowTrayIcon;
 } // namespace platform
 
-namespace playback {
-class PlayerHost;
-}
-
 namespace ui {
 
 class CategoryTree;
@@ -29,14 +21,15 @@ class PictureButton;
 class TitleListView;
 
 // The start window, alive for the whole run. Its controls carry the names the
-// rest of the program knows them by; each handler lives in the file of the
-// feature it belongs to.
+// rest of the program knows them by. It handles its own closing, its tray
+// icon and its two web links; the catalogue's and playback's handlers are
+// bound to its controls where the program puts the window together.
 class MainWindow : public QWidget
 {
     Q_OBJECT
 public:
-    explicit MainWindow(app::ProgramState& state, app::FixedAddresses addresses = app::builtInAddresses(),
-                        QWidget* parent = nullptr);
+    // The two pages its links open in the default browser.
+    MainWindow(QUrl contactAddress, QUrl downloadAddress, QWidget* parent = nullptr);
     ~MainWindow() override;
 
     // Shows the window centred on its screen and queues its created event.
@@ -47,17 +40,12 @@ public:
     void closeForGood();
 
     // Handlers.
-    void OnMainWindowCreated();
     bool OnMainWindowQueryClose(); // false refuses the close
     void OnTrayIconEvent(int kind);
     void OnContactButtonClick();
     void OnToolbarButtonClick(int index);
-    void OnCategorySelected();
-    void OnTitleListRightButtonDown();
-    void OnPlayOnline();
 
     platform::WindowTrayIcon& trayIcon() const { return *trayIcon_; }
-    playback::PlayerHost& player() const { return *player_; }
 
     // Controls, topmost first.
     platform::SingleInstance* 单一实例1 = nullptr;
@@ -73,8 +61,8 @@ public:
     QAction* 在线播放 = nullptr;
 
 signals:
-    // The created event's handler has returned: the start-up gate is through.
-    void startUpFinished();
+    // The window exists and is shown: time for the first handler of the run.
+    void created();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -82,12 +70,10 @@ protected:
 private:
     void createControls();
     void connectHandlers();
-    void guarded(void (MainWindow::*handler)());
 
-    app::ProgramState& state_;
-    const app::FixedAddresses addresses_;
+    const QUrl contactAddress_;
+    const QUrl downloadAddress_;
     platform::WindowTrayIcon* trayIcon_ = nullptr;
-    std::unique_ptr<playback::PlayerHost> player_;
     bool closingForGood_ = false;
 };
 

@@ -5,12 +5,12 @@
 
 namespace ui {
 
-void MainWindow::OnContactButtonClick() { platform::openInDefaultBrowser(addresses_.contact); }
+void MainWindow::OnContactButtonClick() { platform::openInDefaultBrowser(contactAddress_); }
 
 void MainWindow::OnToolbarButtonClick(int index)
 {
     if (index == 0)
-        platform::openInDefaultBrowser(addresses_.download);
+        platform::openInDefaultBrowser(downloadAddress_);
 }
 
 } // namespace ui

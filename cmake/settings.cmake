@@ -1,0 +1,41 @@
+# Compile settings every target of ours shares, as one INTERFACE target: a
+# target takes them by linking tovelin_settings, so nothing is set for a whole
+# folder. Warnings are on for every compiler; they become errors only where a
+# build asks for it (scripts/test passes -DCMAKE_COMPILE_WARNING_AS_ERROR=ON),
+# so a packager's newer compiler never stops the build on a new warning.
+add_library(tovelin_settings INTERFACE)
+target_compile_features(tovelin_settings INTERFACE cxx_std_20)
+if(MSVC)
+    target_compile_options(tovelin_settings INTERFACE /W4 /utf-8 /permissive-)
+else()
+    target_compile_options(tovelin_settings INTERFACE -Wall -Wextra -Wpedantic)
+endif()
+
+# For the program's own Qt code: every conversion between bytes and text and
+# every URL made from a string is written out, so GBK never passes for Latin-1
+# or UTF-8 unnoticed. Tests and tools, which compare with plain literals, do
+# without it.
+add_library(tovelin_strict_qt INTERFACE)
+target_compile_definitions(tovelin_strict_qt INTERFACE QT_NO_CAST_TO_ASCII QT_NO_CAST_FROM_ASCII
+                                                       QT_NO_URL_CAST_FROM_STRING)
+
+# Headers are included as "folder/header.h". A library exposes only its own
+# folder to those that link it, through a folder of links in the build tree,
+# so the build, not a habit, stops a room from including a header of a room
+# it does not link. Where links cannot be made, the source root serves.
+function(tovelin_expose_folder target folder)
+    set(root ${PROJECT_BINARY_DIR}/include/${target})
+    file(MAKE_DIRECTORY ${root})
+    if(NOT EXISTS ${root}/${folder})
+        file(CREATE_LINK ${PROJECT_SOURCE_DIR}/${folder} ${root}/${folder} RESULT linked SYMBOLIC)
+        if(NOT linked EQUAL 0)
+            set(root ${PROJECT_SOURCE_DIR})
+        endif()
+    endif()
+    get_target_property(kind ${target} TYPE)
+    if(kind STREQUAL "INTERFACE_LIBRARY")
+        target_include_directories(${target} INTERFACE ${root})
+    else()
+        target_include_directories(${target} PUBLIC ${root})
+    endif()
+endfunction()

@@ -10,6 +10,12 @@ if(MSVC)
 else()
     target_compile_options(tovelin_settings INTERFACE -Wall -Wextra -Wpedantic)
 endif()
+# GCC 12 at -O2 and above warns -Wrestrict inside libstdc++ for "literal" +
+# std::string&& (GCC bug 105651, fixed in GCC 13): a false positive there only.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_GREATER_EQUAL 12
+   AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+    target_compile_options(tovelin_settings INTERFACE -Wno-restrict)
+endif()
 
 # For the program's own Qt code: every conversion between bytes and text and
 # every URL made from a string is written out, so GBK never passes for Latin-1

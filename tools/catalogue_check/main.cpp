@@ -3,12 +3,11 @@
 
 #include "catalogue/page_check.h"
 #include "platform/gbk.h"
-#include "platform/http_read.h"
-#include "platform/web_address.h"
 #include "rule_texts.h"
+#include "tools/shared/player_address_rule.h"
+#include "tools/shared/read_input.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -35,18 +34,6 @@ and column, what it does to users, and how to fix it.
 
 Exit status: 0 no problems, 1 problems found, 2 the page could not be read.
 )";
-
-std::optional<std::string> readPage(const QString& source)
-{
-    if (source.startsWith(u"http://") || source.startsWith(u"https://"))
-        return platform::readWebPage(QUrl(source));
-    QFile file;
-    const bool opened = source == u"-" ? file.open(stdin, QIODevice::ReadOnly)
-                                       : (file.setFileName(source), file.open(QIODevice::ReadOnly));
-    if (!opened)
-        return std::nullopt;
-    return file.readAll().toStdString();
-}
 
 QString shown(const catalogue::Text& text) { return platform::fromGbk(text); }
 
@@ -137,14 +124,12 @@ int main(int argc, char** argv)
         return kUnreadable;
     }
     const QString source = arguments.first();
-    const std::optional<std::string> page = readPage(source);
+    const std::optional<std::string> page = readInput(source);
     if (!page) {
         err << "catalogue-check: cannot read " << source << "\n";
         return kUnreadable;
     }
-    const auto report = catalogue::check::checkPage(*page, [](std::string_view address) {
-        return platform::isWebAddress(platform::addressOfLine(address));
-    });
+    const auto report = catalogue::check::checkPage(*page, playerLoadsAddress);
     if (json)
         out << QJsonDocument(asJson(source, report)).toJson();
     else

@@ -1,0 +1,216 @@
+// catalogue-make: writes the catalogue page from a plain source that a
+// maintainer edits, in a layout that the program reads exactly as the source
+// says, or refuses and says where and why; and writes a source from a page.
+
+#include "catalogue/page_maker.h"
+#include "page_import.h"
+#include "platform/gbk.h"
+#include "refusal_texts.h"
+#include "tools/catalogue_check/rule_texts.h"
+#include "tools/shared/player_address_rule.h"
+#include "tools/shared/read_input.h"
+
+#include <QCoreApplication>
+#include <QSaveFile>
+#include <QTextStream>
+
+#include <cstdio>
+#include <optional>
+
+namespace {
+
+constexpr int kWritten = 0;
+constexpr int kRefused = 1;
+constexpr int kUnreadable = 2;
+constexpr int kProofFailed = 3;
+
+const char kUsage[] = R"(usage: catalogue-make [--template FILE] [--keep-digits] [-o PAGE] SOURCE
+       catalogue-make --from-page PAGE [-o SOURCE]
+
+Writes the GBK catalogue page for a UTF-8 source, in a layout that the
+program's own searches read exactly as the source says. Before anything is
+written, the page is read back as the program reads it and checked: a source
+that cannot be written right is refused with the line, column and a fix of
+every fault, and nothing is written.
+
+  SOURCE         the source file, or - for standard input
+  -o FILE        where to write (default: standard output)
+  --template F   UTF-8 text around the blocks, such as the page's HTML, with
+                 {{version}}, {{categories}}, {{titles}} and {{addresses}}
+                 each once where that block goes (default: the four blocks)
+  --keep-digits  refuse digits in titles instead of writing them full-width
+  --from-page P  write the source of an existing page (a file, - or an
+                 http:// or https:// address) as the program reads it; the
+                 checker's findings become comments
+  --help         print this text
+
+The source, in short:
+
+  # comments and blank lines are ignored
+  version 1.1.7
+
+  [Basics]
+  Getting started -> http://v.example/1
+  Menus and dialogs -> http://v.example/2
+
+Exit status: 0 written, 1 refused (nothing written), 2 an input could not be
+read or the output not written, 3 the written page did not read back as its
+source: a fault of catalogue-make, to be reported (nothing written).
+)";
+
+struct Arguments
+{
+    QString source;
+    QString output;
+    QString templateFile;
+    QString fromPage;
+    bool keepDigits = false;
+};
+
+std::optional<Arguments> parse(QStringList list)
+{
+    Arguments arguments;
+    const auto take = [&](const QString& option, QString& into) {
+        const qsizetype at = list.indexOf(option);
+        if (at < 0)
+            return true;
+        if (at + 1 >= list.size())
+            return false;
+        into = list.at(at + 1);
+        list.remove(at, 2);
+        return true;
+    };
+    arguments.keepDigits = list.removeAll(QStringLiteral("--keep-digits")) > 0;
+    if (!take(QStringLiteral("-o"), arguments.output) ||
+        !take(QStringLiteral("--template"), arguments.templateFile) ||
+        !take(QStringLiteral("--from-page"), arguments.fromPage))
+        return std::nullopt;
+    const bool importing = !arguments.fromPage.isEmpty();
+    if (importing ? !list.isEmpty() : list.size() != 1)
+        return std::nullopt;
+    if (importing && (arguments.keepDigits || !arguments.templateFile.isEmpty()))
+        return std::nullopt;
+    if (!importing)
+        arguments.source = list.first();
+    return arguments;
+}
+
+// Everything or nothing: a page half written is worse than none.
+bool writeOutput(const QString& name, const std::string& bytes)
+{
+    if (name.isEmpty())
+        return std::fwrite(bytes.data(), 1, bytes.size(), stdout) == bytes.size() && std::fflush(stdout) == 0;
+    QSaveFile file(name);
+    return file.open(QIODevice::WriteOnly) &&
+           file.write(bytes.data(), qint64(bytes.size())) == qint64(bytes.size()) && file.commit();
+}
+
+std::string gbkOf(char32_t character) { return platform::toGbk(QString::fromUcs4(&character, 1)); }
+
+QString proofFailureText(const catalogue::make::ProofFailure& failure)
+{
+    using Kind = catalogue::make::ProofFailure::Kind;
+    const QString category = QString::number(failure.category);
+    switch (failure.kind) {
+    case Kind::Version:
+        return QStringLiteral("the version text reads differently");
+    case Kind::CategoryCount:
+        return QStringLiteral("the number of categories differs");
+    case Kind::CategoryText:
+        return QStringLiteral("category %1's text reads differently").arg(category);
+    case Kind::Titles:
+        return QStringLiteral("category %1's titles read differently").arg(category);
+    case Kind::Addresses:
+        return QStringLiteral("category %1's addresses read differently").arg(category);
+    case Kind::Finding:
+        return QStringLiteral("the checker finds [%1] at page line %2, column %3")
+            .arg(QString::fromLatin1(
+                describe(*failure.finding, platform::fromGbk(failure.finding->subject)).id))
+            .arg(failure.finding->at.line)
+            .arg(failure.finding->at.column);
+    }
+    return {};
+}
+
+int importPage(const Arguments& arguments, QTextStream& err)
+{
+    const std::optional<std::string> page = readInput(arguments.fromPage);
+    if (!page) {
+        err << "catalogue-make: cannot read " << arguments.fromPage << "\n";
+        return kUnreadable;
+    }
+    const auto report = catalogue::check::checkPage(*page, playerLoadsAddress);
+    if (!writeOutput(arguments.output, sourceOfPage(report))) {
+        err << "catalogue-make: cannot write " << arguments.output << "\n";
+        return kUnreadable;
+    }
+    if (!report.findings.empty())
+        err << "catalogue-make: " << report.findings.size()
+            << " problems of the page are written into the source as comments\n";
+    return kWritten;
+}
+
+int makePage(const Arguments& arguments, QTextStream& err)
+{
+    const std::optional<std::string> source = readInput(arguments.source);
+    if (!source) {
+        err << "catalogue-make: cannot read " << arguments.source << "\n";
+        return kUnreadable;
+    }
+    std::optional<std::string> pageTemplate;
+    if (!arguments.templateFile.isEmpty()) {
+        pageTemplate = readInput(arguments.templateFile);
+        if (!pageTemplate) {
+            err << "catalogue-make: cannot read " << arguments.templateFile << "\n";
+            return kUnreadable;
+        }
+    }
+    catalogue::make::Inputs inputs{*source, pageTemplate, gbkOf, playerLoadsAddress, {arguments.keepDigits}};
+    const catalogue::make::Outcome outcome = catalogue::make::makePage(inputs);
+    using Result = catalogue::make::Outcome::Result;
+    if (outcome.result == Result::Refused) {
+        for (const catalogue::make::Refusal& refusal : outcome.refusals) {
+            const bool inTemplate = refusal.at.document == catalogue::source::Document::Template;
+            const RefusalText text = describe(refusal);
+            err << (inTemplate ? arguments.templateFile : arguments.source) << ":" << refusal.at.line << ":"
+                << refusal.at.column << ": [" << text.id << "] " << text.explanation
+                << "\n    fix: " << text.fix << "\n";
+        }
+        err << "catalogue-make: " << outcome.refusals.size() << " faults; nothing written\n";
+        return kRefused;
+    }
+    if (outcome.result == Result::ProofFailed) {
+        err << "catalogue-make: the page made from " << arguments.source
+            << " does not read back as its source: " << proofFailureText(*outcome.proofFailure)
+            << ". This is a fault of catalogue-make; nothing was written. Please report it with the "
+               "source.\n";
+        return kProofFailed;
+    }
+    if (!writeOutput(arguments.output, outcome.page)) {
+        err << "catalogue-make: cannot write " << arguments.output << "\n";
+        return kUnreadable;
+    }
+    if (!outcome.versionIsOwn)
+        err << "catalogue-make: note: the version text is not 1.1.7: every copy of 1.1.7 will offer the "
+               "update and end\n";
+    return kWritten;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication application(argc, argv);
+    const QStringList list = application.arguments().mid(1);
+    QTextStream err(stderr);
+    if (list.contains(QStringLiteral("--help"))) {
+        QTextStream(stdout) << kUsage;
+        return kWritten;
+    }
+    const std::optional<Arguments> arguments = parse(list);
+    if (!arguments) {
+        err << kUsage;
+        return kUnreadable;
+    }
+    return arguments->fromPage.isEmpty() ? makePage(*arguments, err) : importPage(*arguments, err);
+}

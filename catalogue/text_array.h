@@ -49,7 +49,7 @@ public:
     // Copies of all elements in order, for a reader that takes every one of them.
     std::vector<Text> elements() const;
 
-    // The index the elements are views into; null for an empty array made empty.
+    // The index the elements are views into; null for an array never given any.
     const std::shared_ptr<const LineIndex>& lines() const { return lines_; }
 
 private:

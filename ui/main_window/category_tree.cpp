@@ -25,9 +25,4 @@ std::string_view CategoryTree::itemText(int32_t index) const
     return index >= 0 && index < model_->rows().count() ? model_->rows().caption(index) : std::string_view();
 }
 
-int32_t CategoryTree::itemValue(int32_t index) const
-{
-    return index >= 0 && index < model_->rows().count() ? model_->rows().value(index) : 0;
-}
-
 } // namespace ui

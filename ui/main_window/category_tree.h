@@ -27,7 +27,6 @@ public:
     int32_t selectedIndex() const;
     // "" for an index that names no item.
     std::string_view itemText(int32_t index) const;
-    int32_t itemValue(int32_t index) const;
 
 private:
     LineRowsModel* model_;

@@ -107,22 +107,33 @@ int main(int argc, char** argv)
     if (geteuid() == 0)
         setenv("QTWEBENGINE_DISABLE_SANDBOX", "1", 0);
 
-    const auto site = [](const char* name, const std::string& page) {
-        const std::filesystem::path folder = std::filesystem::temp_directory_path() / name;
-        std::filesystem::create_directories(folder);
-        std::ofstream(folder / "index.html", std::ios::binary) << page;
-        return folder.string();
+    const auto site = [](const char* name) {
+        return (std::filesystem::temp_directory_path() / name).string();
     };
-    constexpr size_t kDownloadCap = 32 << 20;
+    const std::string largeSite = site("tovelin-bench-site"), millionSite = site("tovelin-bench-million"),
+                      worstSite = site("tovelin-bench-worst");
+    // The pages are made by a child of ours: a program started later would
+    // otherwise report our peak memory as its own, since Linux hands the peak
+    // of the image that exec replaces on to the new program.
+    const pid_t maker = fork();
+    if (maker == 0) {
+        const auto write = [](const std::string& folder, const std::string& page) {
+            std::filesystem::create_directories(folder);
+            std::ofstream(std::filesystem::path(folder) / "index.html", std::ios::binary) << page;
+        };
+        constexpr size_t kDownloadCap = 32 << 20;
+        write(largeSite, bench::largeCataloguePage(5000, 20));
+        write(millionSite, bench::manyCategoriesPage(1000000));
+        write(worstSite, bench::oneLetterCategoriesPage(kDownloadCap));
+        _exit(0);
+    }
+    waitpid(maker, nullptr, 0);
     constexpr int demoPort = 48191, largePort = 48192, millionPort = 48193, worstPort = 48194;
     const std::vector<pid_t> servers = {
         serve(bin + "/demo_server", argv[2], demoPort),
-        serve(bin + "/demo_server", site("tovelin-bench-site", bench::largeCataloguePage(5000, 20)),
-              largePort),
-        serve(bin + "/demo_server", site("tovelin-bench-million", bench::manyCategoriesPage(1000000)),
-              millionPort),
-        serve(bin + "/demo_server", site("tovelin-bench-worst", bench::oneLetterCategoriesPage(kDownloadCap)),
-              worstPort),
+        serve(bin + "/demo_server", largeSite, largePort),
+        serve(bin + "/demo_server", millionSite, millionPort),
+        serve(bin + "/demo_server", worstSite, worstPort),
     };
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
     const auto url = [](int port, const char* path) {

@@ -6,10 +6,7 @@ namespace ui {
 
 CategoryTree::CategoryTree(QWidget* parent) : QListView(parent), model_(new LineRowsModel({}, this))
 {
-    setModel(model_);
-    setSelectionMode(QAbstractItemView::SingleSelection);
-    setUniformItemSizes(true);
-    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    showLineRows(this, model_);
 }
 
 void CategoryTree::addItems(catalogue::LineRows items) { model_->append(std::move(items)); }

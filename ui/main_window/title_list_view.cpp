@@ -10,12 +10,9 @@ namespace ui {
 TitleListView::TitleListView(PictureList pictures, QWidget* parent)
     : QListView(parent), model_(new LineRowsModel(std::move(pictures), this))
 {
-    setModel(model_);
+    showLineRows(this, model_);
     setViewMode(QListView::ListMode);
     setIconSize(QSize(32, 32));
-    setUniformItemSizes(true);
-    setSelectionMode(QAbstractItemView::SingleSelection);
-    setEditTriggers(QAbstractItemView::NoEditTriggers);
 }
 
 void TitleListView::deleteAllRows() { model_->clear(); }

@@ -13,6 +13,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QIcon>
+#include <QItemSelectionModel>
 
 namespace app {
 
@@ -43,7 +44,7 @@ void Program::bindHandlers()
         OnMainWindowCreated();
         emit startUpFinished();
     });
-    connect(window.树型框1, &QTreeWidget::itemSelectionChanged, this,
+    connect(window.树型框1->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             [this] { guarded([this] { playback::OnCategorySelected(*window_, state_); }); });
     connect(window.超级列表框1, &ui::TitleListView::rightButtonDown, this,
             [this] { guarded([this] { playback::OnTitleListRightButtonDown(*window_); }); });

@@ -59,6 +59,7 @@ private:
 void start(QApplication& application, Program& program);
 
 // The end-of-program clean-up: page text, then the lines, then the section.
+// The views into the page are released unread right after it.
 void releaseProgramState(catalogue::ProgramState& state);
 
 } // namespace app

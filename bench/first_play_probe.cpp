@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QItemSelectionModel>
 
 #include <cstdio>
 
@@ -31,8 +32,9 @@ int main(int argc, char** argv)
     ui::MainWindow& window = program.window();
     window.show();
     program.OnMainWindowCreated();
-    window.树型框1->topLevelItem(0)->setSelected(true);
-    window.超级列表框1->item(0)->setSelected(true);
+    for (QAbstractItemView* view : {static_cast<QAbstractItemView*>(window.树型框1),
+                                    static_cast<QAbstractItemView*>(window.超级列表框1)})
+        view->selectionModel()->select(view->model()->index(0, 0), QItemSelectionModel::ClearAndSelect);
 
     QElapsedTimer clock;
     clock.start();

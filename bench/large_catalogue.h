@@ -43,4 +43,32 @@ inline std::string largeCataloguePage(int categories, int titlesPerCategory)
            std::string(kAddressesEnd) + crlf + "</body></html>" + crlf;
 }
 
+// A page whose categories block holds these lines and nothing for them to
+// list or play: what start-up reads of a page with very many categories.
+inline std::string categoriesPage(const std::string& lines)
+{
+    using namespace catalogue::page;
+    return std::string(kVersionStart) + std::string(kOwnVersion) + std::string(kVersionEnd) + "\r\n" +
+           std::string(kCategoriesMarker) + lines + std::string(kCategoriesMarker) + "\r\n";
+}
+
+inline std::string manyCategoriesPage(int categories)
+{
+    std::string lines;
+    for (int k = 0; k < categories; ++k)
+        lines += (k > 0 ? "\r\n" : "") + categoryText(k);
+    return categoriesPage(lines);
+}
+
+// The most categories a page within the download cap can carry: one letter each.
+inline std::string oneLetterCategoriesPage(size_t pageBytes)
+{
+    const size_t framing = categoriesPage("").size();
+    std::string lines = "a";
+    lines.reserve(pageBytes - framing);
+    while (lines.size() + 3 <= pageBytes - framing)
+        lines += "\r\na";
+    return categoriesPage(lines);
+}
+
 } // namespace bench

@@ -1,7 +1,9 @@
 // Start-up and first play as whole processes, each run beside its floor in
 // turn so that both see the same machine: wall time and peak resident memory
-// from the kernel's accounting. Serves the demo site and a generated large
-// site with the demo server on loopback.
+// from the kernel's accounting. Serves the demo site and generated sites with
+// the demo server on loopback: 5,000 categories with their titles, 1,000,000
+// categories, and the most one-letter categories the download cap lets in,
+// where no floor is run (a plain tree widget needs a minute and gigabytes).
 //   process_bench <bin folder> <demo site folder> [runs]
 
 #include "bench/large_catalogue.h"
@@ -105,13 +107,34 @@ int main(int argc, char** argv)
     if (geteuid() == 0)
         setenv("QTWEBENGINE_DISABLE_SANDBOX", "1", 0);
 
-    const std::filesystem::path largeSite = std::filesystem::temp_directory_path() / "tovelin-bench-site";
-    std::filesystem::create_directories(largeSite);
-    std::ofstream(largeSite / "index.html", std::ios::binary) << bench::largeCataloguePage(5000, 20);
-
-    constexpr int demoPort = 48191, largePort = 48192;
-    const pid_t demoServer = serve(bin + "/demo_server", argv[2], demoPort);
-    const pid_t largeServer = serve(bin + "/demo_server", largeSite.string(), largePort);
+    const auto site = [](const char* name) {
+        return (std::filesystem::temp_directory_path() / name).string();
+    };
+    const std::string largeSite = site("tovelin-bench-site"), millionSite = site("tovelin-bench-million"),
+                      worstSite = site("tovelin-bench-worst");
+    // The pages are made by a child of ours: a program started later would
+    // otherwise report our peak memory as its own, since Linux hands the peak
+    // of the image that exec replaces on to the new program.
+    const pid_t maker = fork();
+    if (maker == 0) {
+        const auto write = [](const std::string& folder, const std::string& page) {
+            std::filesystem::create_directories(folder);
+            std::ofstream(std::filesystem::path(folder) / "index.html", std::ios::binary) << page;
+        };
+        constexpr size_t kDownloadCap = 32 << 20;
+        write(largeSite, bench::largeCataloguePage(5000, 20));
+        write(millionSite, bench::manyCategoriesPage(1000000));
+        write(worstSite, bench::oneLetterCategoriesPage(kDownloadCap));
+        _exit(0);
+    }
+    waitpid(maker, nullptr, 0);
+    constexpr int demoPort = 48191, largePort = 48192, millionPort = 48193, worstPort = 48194;
+    const std::vector<pid_t> servers = {
+        serve(bin + "/demo_server", argv[2], demoPort),
+        serve(bin + "/demo_server", largeSite, largePort),
+        serve(bin + "/demo_server", millionSite, millionPort),
+        serve(bin + "/demo_server", worstSite, worstPort),
+    };
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
     const auto url = [](int port, const char* path) {
         return "http://127.0.0.1:" + std::to_string(port) + path;
@@ -131,24 +154,31 @@ int main(int argc, char** argv)
         {"startup_large",
          {bin + "/startup_probe", url(largePort, "/")},
          {bin + "/startup_floor", url(largePort, "/")}},
+        {"startup_million",
+         {bin + "/startup_probe", url(millionPort, "/")},
+         {bin + "/startup_floor", url(millionPort, "/")}},
+        {"worst_page", {bin + "/startup_probe", url(worstPort, "/")}, {}},
         {"first_play",
          {bin + "/first_play_probe", url(demoPort, "/")},
          {bin + "/first_play_floor", url(demoPort, "/watch/1.html")}},
     };
     for (int i = 0; i < runs; ++i)
         for (Pair& pair : pairs) {
-            const Measure program = run(pair.program), floor = run(pair.floor);
+            const Measure program = run(pair.program);
             pair.programWall.push_back(program.wallMs);
-            pair.floorWall.push_back(floor.wallMs);
             pair.programRss.push_back(program.peakRssMiB);
-            pair.floorRss.push_back(floor.peakRssMiB);
             pair.programPrinted.push_back(std::atof(program.output.c_str()));
+            if (pair.floor.empty())
+                continue;
+            const Measure floor = run(pair.floor);
+            pair.floorWall.push_back(floor.wallMs);
+            pair.floorRss.push_back(floor.peakRssMiB);
             pair.floorPrinted.push_back(std::atof(floor.output.c_str()));
         }
-    kill(demoServer, SIGTERM);
-    kill(largeServer, SIGTERM);
-    waitpid(demoServer, nullptr, 0);
-    waitpid(largeServer, nullptr, 0);
+    for (const pid_t server : servers)
+        kill(server, SIGTERM);
+    for (const pid_t server : servers)
+        waitpid(server, nullptr, 0);
 
     using bench::median;
     for (const Pair& pair : pairs) {
@@ -157,6 +187,11 @@ int main(int argc, char** argv)
             print("first_play_ms", median(pair.programPrinted));
             print("first_play_floor_ms", median(pair.floorPrinted));
             print("first_play_ratio", median(pair.programPrinted) / median(pair.floorPrinted));
+            continue;
+        }
+        if (name == "worst_page") {
+            print("worst_page_fill_ms", median(pair.programWall));
+            print("worst_page_peak_rss_mib", median(pair.programRss));
             continue;
         }
         const std::string page = name.substr(std::string("startup_").size());

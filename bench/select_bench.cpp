@@ -1,16 +1,23 @@
-// Selecting a category on a large page, against its floor: glibc memmem
-// finding the same section in the same page, plus a bare list filled with the
-// same rows. Prints medians and select_ratio (goal: at most 1.5).
+// Selecting a category, measured in the real main window:
+// - on a page of 5,000 categories, against its floor: glibc memmem finding
+//   the same section in the same page, plus a bare list filled with the same
+//   rows (select_ratio, goal: at most 1.5);
+// - a category of 1,000,000 titles (huge_category_select_ms, goal: 200 ms)
+//   and a category whose one title is 10,000,000 characters
+//   (long_line_select_ms, goal: 100 ms), each until the list is painted.
 
 #include "app/program.h"
 #include "bench/large_catalogue.h"
 #include "bench/median.h"
+#include "catalogue/line_rows.h"
+#include "catalogue/page_reader.h"
 #include "ui/main_window/category_tree.h"
 #include "ui/main_window/main_window.h"
 #include "ui/main_window/title_list_view.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QItemSelectionModel>
 #include <QListWidget>
 #include <QStringDecoder>
 
@@ -52,13 +59,64 @@ double floorMilliseconds(const std::string& page, QListWidget& list, int categor
     return double(clock.nsecsElapsed()) / 1e6;
 }
 
-double programMilliseconds(ui::MainWindow& window, int category)
+// The program's main window on page, its tree filled as the start-up gate fills it.
+struct WindowOnPage
 {
-    window.树型框1->clearSelection();
-    QElapsedTimer clock;
-    clock.start();
-    window.树型框1->topLevelItem(category)->setSelected(true); // runs the selection handler
-    return double(clock.nsecsElapsed()) / 1e6;
+    explicit WindowOnPage(std::string page) : program(state), window(program.window())
+    {
+        state.CatalogueText = std::move(page);
+        const catalogue::TextArray names =
+            catalogue::splitLines(catalogue::page::categoriesBlock(state.CatalogueText).section.bytes);
+        catalogue::LineRows items;
+        for (int32_t k = 1; k <= names.count(); ++k)
+            items.append(names, k, -1, k);
+        window.树型框1->addItems(std::move(items));
+        window.show();
+    }
+
+    // Selects the category and returns the milliseconds until the list is painted.
+    double select(int category, bool paint)
+    {
+        QAbstractItemView* tree = window.树型框1;
+        tree->selectionModel()->clearSelection();
+        QElapsedTimer clock;
+        clock.start();
+        tree->selectionModel()->select(tree->model()->index(category, 0),
+                                       QItemSelectionModel::ClearAndSelect);
+        if (paint)
+            window.超级列表框1->repaint();
+        return double(clock.nsecsElapsed()) / 1e6;
+    }
+
+    catalogue::ProgramState state;
+    app::Program program;
+    ui::MainWindow& window;
+};
+
+// The version and a categories block of one category, whose titles section is titles.
+std::string oneCategoryPage(const std::string& titles)
+{
+    using namespace catalogue::page;
+    return std::string(kVersionStart) + std::string(kOwnVersion) + std::string(kVersionEnd) + "\r\n" +
+           std::string(kCategoriesMarker) + bench::categoryText(0) + std::string(kCategoriesMarker) + "\r\n" +
+           std::string(kTitlesStart) + "0" + titles + "0" + std::string(kTitlesEnd) + "\r\n";
+}
+
+double medianSelect(WindowOnPage& program, int runs)
+{
+    std::vector<double> times;
+    for (int run = 0; run < runs; ++run)
+        times.push_back(program.select(0, true));
+    return bench::median(times);
+}
+
+bool listHolds(const WindowOnPage& program, int rows, const char* what)
+{
+    const int shown = program.window.超级列表框1->model()->rowCount();
+    if (shown == rows)
+        return true;
+    std::fprintf(stderr, "select_bench: %s: the list holds %d rows, not %d\n", what, shown, rows);
+    return false;
 }
 
 } // namespace
@@ -66,29 +124,44 @@ double programMilliseconds(ui::MainWindow& window, int category)
 int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
-    const std::string page = bench::largeCataloguePage(kCategories, kTitlesPerCategory);
-    catalogue::ProgramState state;
-    state.CatalogueText = page;
-    app::Program wired(state);
-    ui::MainWindow& window = wired.window();
-    for (int k = 0; k < kCategories; ++k)
-        window.树型框1->addItem(bench::categoryText(k), k + 1, true, 0);
-    window.show();
-    QListWidget floorList;
-    floorList.show();
-
-    std::vector<double> program, floor;
-    const int last = kCategories - 1;
-    for (int run = 0; run < kRuns; ++run) {
-        program.push_back(programMilliseconds(window, last - run % 2));
-        floor.push_back(floorMilliseconds(page, floorList, last - run % 2));
+    {
+        WindowOnPage program(bench::largeCataloguePage(kCategories, kTitlesPerCategory));
+        QListWidget floorList;
+        floorList.show();
+        std::vector<double> times, floor;
+        const int last = kCategories - 1;
+        for (int run = 0; run < kRuns; ++run) {
+            times.push_back(program.select(last - run % 2, false));
+            floor.push_back(floorMilliseconds(program.state.CatalogueText, floorList, last - run % 2));
+        }
+        if (!listHolds(program, kTitlesPerCategory, "5,000 categories") ||
+            floorList.count() != kTitlesPerCategory)
+            return 1;
+        std::printf("select_ms: %.3f\nselect_floor_ms: %.3f\nselect_ratio: %.2f\n", bench::median(times),
+                    bench::median(floor), bench::median(times) / bench::median(floor));
     }
-    if (window.超级列表框1->count() != kTitlesPerCategory || floorList.count() != kTitlesPerCategory) {
-        std::fprintf(stderr, "select_bench: the lists hold %d and %d rows, not %d\n",
-                     window.超级列表框1->count(), floorList.count(), kTitlesPerCategory);
-        return 1;
+    {
+        constexpr int kTitles = 1000000;
+        std::string titles;
+        const std::string title = "\xBB\xF9\xB4\xA1\xBD\xCC\xB3\xCC"; // 基础教程
+        for (int n = 0; n < kTitles; ++n)
+            titles += (n > 0 ? "\r\n" : "") + title;
+        WindowOnPage program(oneCategoryPage(titles));
+        const double time = medianSelect(program, 5);
+        if (!listHolds(program, kTitles, "1,000,000 titles"))
+            return 1;
+        std::printf("huge_category_select_ms: %.1f\n", time);
     }
-    std::printf("select_ms: %.3f\nselect_floor_ms: %.3f\nselect_ratio: %.2f\n", bench::median(program),
-                bench::median(floor), bench::median(program) / bench::median(floor));
+    {
+        std::string title;
+        title.reserve(20000000);
+        for (int i = 0; i < 10000000; ++i)
+            title += "\xBB\xF9"; // 基
+        WindowOnPage program(oneCategoryPage(title));
+        const double time = medianSelect(program, 5);
+        if (!listHolds(program, 1, "one long title"))
+            return 1;
+        std::printf("long_line_select_ms: %.1f\n", time);
+    }
     return 0;
 }

@@ -1,5 +1,6 @@
 #include "catalogue/startup_gate.h"
 
+#include "catalogue/line_rows.h"
 #include "catalogue/page_reader.h"
 #include "platform/default_browser.h"
 #include "platform/gbk.h"
@@ -30,7 +31,7 @@ void OnMainWindowCreated(ui::MainWindow& window, ProgramState& state, const QUrl
 
     // The downloaded bytes become the text in place; a failed read is an empty page.
     state.CatalogueText = bytesToText(download(catalogueAddress).value_or(Text()));
-    state.SectionText = Text(page::versionText(state.CatalogueText).section.bytes);
+    state.SectionText = page::versionText(state.CatalogueText).section.bytes;
 
     if (state.SectionText != platform::toGbk(window.标签1->text())) {
         const auto answer = platform::showMessage(&window, QStringLiteral("已有最新版本，是否更新"),
@@ -46,11 +47,13 @@ void OnMainWindowCreated(ui::MainWindow& window, ProgramState& state, const QUrl
         return;
     }
 
-    state.SectionText = Text(page::categoriesBlock(state.CatalogueText).section.bytes);
+    state.SectionText = page::categoriesBlock(state.CatalogueText).section.bytes;
     categoryLines = splitLines(state.SectionText);
-    countedLoop(categoryLines, state.LoopIndex, [&] {
-        window.树型框1->addItem(categoryLines.at(state.LoopIndex), state.LoopIndex, true, 0);
-    });
+    // The loop gathers the items; the tree takes them in one go.
+    LineRows items;
+    countedLoop(categoryLines, state.LoopIndex,
+                [&] { items.append(categoryLines, state.LoopIndex, -1, state.LoopIndex); });
+    window.树型框1->addItems(std::move(items));
 }
 
 } // namespace catalogue

@@ -1,6 +1,6 @@
 #include "catalogue/text_array.h"
 
-#include "catalogue/byte_search.h"
+#include <cstring>
 
 namespace catalogue {
 namespace {
@@ -19,29 +19,44 @@ ElementAccessError::ElementAccessError(Kind kind, int32_t index, int32_t count)
 {
 }
 
-const Text& TextArray::at(int32_t index) const
+TextArray::TextArray(const std::vector<Text>& elements) : lines_(std::make_shared<const LineIndex>(elements))
+{
+}
+
+std::string_view TextArray::at(int32_t index) const
 {
     if (index < 1)
         throw ElementAccessError(ElementAccessError::Kind::IndexBelowOne, index, count());
     if (index > count())
         throw ElementAccessError(ElementAccessError::Kind::IndexTooLarge, index, count());
-    return elements_[static_cast<size_t>(index - 1)];
+    return lines_->line(static_cast<size_t>(index - 1));
+}
+
+std::vector<Text> TextArray::elements() const
+{
+    std::vector<Text> copies;
+    for (int32_t i = 1; i <= count(); ++i)
+        copies.emplace_back(at(i));
+    return copies;
 }
 
 size_t nextLineBreak(std::string_view text, size_t from)
 {
-    static constexpr std::string_view separator = "\r\n";
-    if (from >= text.size())
-        return std::string_view::npos;
-    const size_t hit = findBytes(text.substr(from), separator);
-    return hit == std::string_view::npos ? hit : from + hit;
+    // Every fill of the tree and the list rests on this scan: memchr for the
+    // LF, then a look at the byte before it. The LF is looked for from the
+    // byte after from, so its CR is never before from.
+    for (size_t at = from + 1; at < text.size();) {
+        const void* hit = memchr(text.data() + at, '\n', text.size() - at);
+        if (hit == nullptr)
+            return std::string_view::npos;
+        const size_t lineFeed = size_t(static_cast<const char*>(hit) - text.data());
+        if (text[lineFeed - 1] == '\r')
+            return lineFeed - 1;
+        at = lineFeed + 1;
+    }
+    return std::string_view::npos;
 }
 
-TextArray splitLines(std::string_view text)
-{
-    std::vector<Text> pieces;
-    forEachLine(text, [&](size_t offset, size_t size) { pieces.emplace_back(text.substr(offset, size)); });
-    return TextArray(std::move(pieces));
-}
+TextArray splitLines(std::string_view text) { return TextArray(std::make_shared<const LineIndex>(text)); }
 
 } // namespace catalogue

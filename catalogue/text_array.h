@@ -4,8 +4,9 @@
 // access guarded, so an index out of range never touches an element and stops
 // the handler that made it (the error travels up to the handler's boundary).
 
-#include "catalogue/text.h"
+#include "catalogue/line_index.h"
 
+#include <memory>
 #include <stdexcept>
 #include <vector>
 
@@ -28,23 +29,31 @@ private:
     int32_t count_;
 };
 
+// The elements are views of the text that was split, held as one line index
+// that copies of the array share: storing the array into a global or handing
+// it to a view copies no line.
 class TextArray
 {
 public:
     TextArray() = default;
-    explicit TextArray(std::vector<Text> elements) : elements_(std::move(elements)) {}
+    // An array that keeps its own copy of these elements, none holding CR LF.
+    explicit TextArray(const std::vector<Text>& elements);
+    explicit TextArray(std::shared_ptr<const LineIndex> lines) : lines_(std::move(lines)) {}
 
-    int32_t count() const { return static_cast<int32_t>(elements_.size()); }
+    int32_t count() const { return lines_ ? static_cast<int32_t>(lines_->count()) : 0; }
 
     // Element index (from 1); throws ElementAccessError outside 1 .. count(),
     // testing for an index below 1 first.
-    const Text& at(int32_t index) const;
+    std::string_view at(int32_t index) const;
 
-    // All elements in order, for a reader that takes every one of them.
-    const std::vector<Text>& elements() const { return elements_; }
+    // Copies of all elements in order, for a reader that takes every one of them.
+    std::vector<Text> elements() const;
+
+    // The index the elements are views into; null for an array never given any.
+    const std::shared_ptr<const LineIndex>& lines() const { return lines_; }
 
 private:
-    std::vector<Text> elements_;
+    std::shared_ptr<const LineIndex> lines_;
 };
 
 // Offset of the next CR LF in text at or after from, or npos.
@@ -64,7 +73,8 @@ template <typename Piece> void forEachLine(std::string_view text, Piece&& piece)
     piece(from, text.size() - from);
 }
 
-// The pieces between CR LF separators as a text array.
+// The pieces between CR LF separators as a text array of views into text,
+// which must outlive the array.
 TextArray splitLines(std::string_view text);
 
 // Runs body once for each element of array, on a counter of its own: the

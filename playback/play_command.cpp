@@ -28,9 +28,9 @@ void OnPlayOnline(ui::MainWindow& window, catalogue::ProgramState& state, Player
     using namespace catalogue;
     const int32_t n = window.超级列表框1->rowValue(window.超级列表框1->selectedRow());
     const page::Cut addresses = page::addressesBlock(state.CatalogueText);
-    state.SectionText = Text(addresses.section.bytes);
-    const Text categoryText = window.树型框1->itemText(window.树型框1->selectedIndex());
-    state.SectionText = Text(page::addressSection(addresses, categoryText).section.bytes);
+    state.SectionText = addresses.section.bytes;
+    const std::string_view categoryText = window.树型框1->itemText(window.树型框1->selectedIndex());
+    state.SectionText = page::addressSection(addresses, categoryText).section.bytes;
     state.LineArray = splitLines(state.SectionText);
 
     PlayerWindowInterface* playerWindow = player.load();
@@ -39,7 +39,7 @@ void OnPlayOnline(ui::MainWindow& window, catalogue::ProgramState& state, Player
                               platform::Buttons::Ok);
         return;
     }
-    const Text line = state.LineArray.at(n);
+    const std::string_view line = state.LineArray.at(n);
     const QUrl address = platform::addressOfLine(line);
     if (!platform::isWebAddress(address)) {
         platform::showMessage(playerWindow->window(),

@@ -4,6 +4,7 @@
 
 #include "playback/title_list.h"
 
+#include "catalogue/line_rows.h"
 #include "catalogue/page_reader.h"
 #include "ui/main_window/category_tree.h"
 #include "ui/main_window/main_window.h"
@@ -14,8 +15,8 @@ namespace playback {
 void OnCategorySelected(ui::MainWindow& window, catalogue::ProgramState& state)
 {
     using namespace catalogue;
-    // Views into the page, which no handler changes: the block and the section
-    // are read here and never kept.
+    // Views into the page, which no handler changes: the block is read here
+    // and never kept; LineArray and the rows keep views of the section's lines.
     const page::Cut titles = page::titlesBlock(state.CatalogueText);
     const Text number = decimalText(window.树型框1->selectedIndex());
     const std::optional<page::Cut> section = page::titlesSection(titles, number);
@@ -25,11 +26,11 @@ void OnCategorySelected(ui::MainWindow& window, catalogue::ProgramState& state)
     window.超级列表框1->deleteAllRows();
     state.LineArray = splitLines(section->section.bytes);
 
-    window.超级列表框1->setUpdatesEnabled(false);
-    countedLoop(state.LineArray, state.LoopIndex, [&] {
-        window.超级列表框1->appendRow(state.LineArray.at(state.LoopIndex), 0, state.LoopIndex);
-    });
-    window.超级列表框1->setUpdatesEnabled(true);
+    // The loop gathers the rows; the list takes them in one go.
+    LineRows rows;
+    countedLoop(state.LineArray, state.LoopIndex,
+                [&] { rows.append(state.LineArray, state.LoopIndex, 0, state.LoopIndex); });
+    window.超级列表框1->appendRows(std::move(rows));
 }
 
 } // namespace playback

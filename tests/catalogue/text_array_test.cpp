@@ -42,6 +42,9 @@ TEST(SplitLines, KeepsEveryPieceButGivesNoneForEmptyText)
     EXPECT_EQ(pieces("\r\na\r\n\r\nb\r\n"), (Lines{"", "a", "", "b", ""}));
     EXPECT_EQ(pieces("\r\n"), (Lines{"", ""}));
     EXPECT_EQ(pieces("a\nb\rc"), Lines{"a\nb\rc"});
+    // Only a CR directly before an LF separates: the lone bytes stay in their pieces.
+    EXPECT_EQ(pieces("a\r\r\nb"), (Lines{"a\r", "b"}));
+    EXPECT_EQ(pieces("\n\r\n\n"), (Lines{"\n", "\n"}));
 }
 
 TEST(CountedLoop, RunsOnItsOwnCounterAndLeavesCountPlusOne)

@@ -6,6 +6,7 @@
 #include "platform/qt_chinese_texts.h"
 #include "playback/player_host.h"
 #include "tests/fixtures/worked_example.h"
+#include "tests/support/catalogue_views.h"
 #include "tests/support/modal_box_answerer.h"
 #include "tests/support/scripted_server.h"
 #include "ui/main_window/category_tree.h"
@@ -222,9 +223,8 @@ private:
     {
         window_->show();
         program_->OnMainWindowCreated();
-        window_->树型框1->topLevelItem(0)->setSelected(true);
-        window_->超级列表框1->selectionModel()->select(window_->超级列表框1->model()->index(0, 0),
-                                                       QItemSelectionModel::ClearAndSelect);
+        testing_support::selectCategory(*window_, 0);
+        testing_support::selectTitle(*window_, 0);
         ModalBoxAnswerer answerer(answer);
         window_->在线播放->trigger();
         [&] {

@@ -4,6 +4,7 @@
 #include "catalogue/text_array.h"
 #include "platform/gbk.h"
 #include "platform/run_time_error.h"
+#include "tests/support/catalogue_views.h"
 #include "tests/support/main_window_fixture.h"
 #include "tests/support/message_log.h"
 #include "tests/support/opened_urls.h"
@@ -182,19 +183,21 @@ private slots:
 
     void treeAndListStartEmpty()
     {
-        QCOMPARE(window_->树型框1->topLevelItemCount(), 0);
-        QCOMPARE(window_->超级列表框1->count(), 0);
-        QCOMPARE(window_->超级列表框1->selectedRow(), -1);
-        QCOMPARE(window_->树型框1->selectedIndex(), -1);
+        using namespace testing_support;
+        QCOMPARE(rowCount(categoryTree(*window_)), 0);
+        QCOMPARE(rowCount(titleList(*window_)), 0);
+        QCOMPARE(selectedRow(titleList(*window_)), -1);
+        QCOMPARE(selectedRow(categoryTree(*window_)), -1);
     }
 
     void everyRowShowsTheCamcorder()
     {
+        using namespace testing_support;
         window_->超级列表框1->appendRow("\xBB\xF9\xB4\xA1", 0, 7); // 基础
-        const QListWidgetItem* row = window_->超级列表框1->item(0);
-        QCOMPARE(row->text(), QStringLiteral("基础"));
-        QCOMPARE(window_->超级列表框1->rowValue(0), 7);
-        const QImage picture = row->icon().pixmap(32, 32).toImage();
+        const QAbstractItemView* list = titleList(*window_);
+        QCOMPARE(shownText(list, 0), QStringLiteral("基础"));
+        QCOMPARE(itemValue(list, 0), 7);
+        const QImage picture = rowData(list, 0, Qt::DecorationRole).value<QIcon>().pixmap(32, 32).toImage();
         QCOMPARE(picture.size(), QSize(32, 32));
         QCOMPARE(qAlpha(picture.pixel(0, 0)), 0); // white corner: transparent through the mask
         QCOMPARE(QColor(picture.pixel(10, 10)), QColor(192, 192, 192)); // the silver body

@@ -5,6 +5,7 @@
 #include "playback/play_command.h"
 #include "playback/player_host.h"
 #include "tests/fixtures/worked_example.h"
+#include "tests/support/catalogue_views.h"
 #include "tests/support/message_log.h"
 #include "ui/main_window/category_tree.h"
 #include "ui/main_window/main_window.h"
@@ -39,10 +40,12 @@ private slots:
         state.CatalogueText = fixtures::workedExamplePage();
         app::Program program(state);
         ui::MainWindow& window = program.window();
-        window.树型框1->addItem("Basics", 1, true, 0);
-        window.树型框1->topLevelItem(0)->setSelected(true);
-        QCOMPARE(window.超级列表框1->model()->rowCount(), 2);
-        window.超级列表框1->setCurrentRow(0);
+        catalogue::LineRows basics;
+        basics.append(catalogue::TextArray({"Basics"}), 1, -1, 1);
+        window.树型框1->addItems(std::move(basics));
+        testing_support::selectCategory(window, 0);
+        QCOMPARE(testing_support::rowCount(testing_support::titleList(window)), 2);
+        testing_support::selectTitle(window, 0);
 
         testing_support::MessageLog log;
         playback::PlayerHost host({folder});

@@ -5,11 +5,8 @@
 #include "platform/gbk.h"
 #include "playback/player_host.h"
 #include "tests/fixtures/worked_example.h"
-#include "tests/support/message_log.h"
-#include "tests/support/scripted_server.h"
-#include "ui/main_window/category_tree.h"
-#include "ui/main_window/main_window.h"
-#include "ui/main_window/title_list_view.h"
+#include "tests/support/catalogue_views.h"
+#include "tests/support/window_on_page.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -22,9 +19,9 @@
 #include <QtTest>
 
 using platform::Answer;
-using testing_support::MessageLog;
 using testing_support::ScriptedReply;
 using testing_support::ScriptedServer;
+using testing_support::titleList;
 
 namespace {
 
@@ -45,44 +42,34 @@ private slots:
     void init()
     {
         // The worked example, its addresses A1 to A5 made real pages of this server.
-        std::string page = fixtures::workedExamplePage();
+        page_ = fixtures::workedExamplePage();
         for (int i = 1; i <= 5; ++i) {
             const std::string from = "A" + std::to_string(i);
-            page.replace(page.find(from), 2, address(i).toString().toStdString());
+            page_.replace(page_.find(from), 2, address(i).toString().toStdString());
             server_.script(QStringLiteral("/a%1").arg(i),
                            reply("<html><body>title " + QByteArray::number(i)));
         }
-        server_.script(QStringLiteral("/"), reply(QByteArray::fromStdString(page)));
-        log_ = std::make_unique<MessageLog>(Answer::No);
-        program_ = std::make_unique<app::Program>(state_, app::FixedAddresses{server_.url(), {}, {}, {}});
-        window_ = &program_->window();
-        window_->show();
-        program_->OnMainWindowCreated();
-        QCOMPARE(window_->树型框1->topLevelItemCount(), 3);
+        open(page_);
     }
 
-    void cleanup()
-    {
-        program_.reset();
-        log_.reset();
-    }
+    void cleanup() { run_.reset(); }
 
     void menuComesUpOnlyWhileARowIsSelected()
     {
         selectCategory(1);
-        QTest::mouseClick(window_->超级列表框1->viewport(), Qt::RightButton, {}, QPoint(200, 300));
+        QTest::mouseClick(titleList(*window_)->viewport(), Qt::RightButton, {}, QPoint(200, 300));
         QVERIFY(!window_->播放->isVisible());
-        window_->超级列表框1->item(0)->setSelected(true);
+        selectTitle(0);
         // Over empty space, far from the selected row: the menu still comes up.
-        QTest::mouseClick(window_->超级列表框1->viewport(), Qt::RightButton, {}, QPoint(200, 300));
+        QTest::mouseClick(titleList(*window_)->viewport(), Qt::RightButton, {}, QPoint(200, 300));
         QTRY_VERIFY(window_->播放->isVisible());
-        QCOMPARE(window_->超级列表框1->selectedRow(), 0);
+        QCOMPARE(testing_support::selectedRow(titleList(*window_)), 0);
         window_->播放->hide();
         QTRY_VERIFY(!window_->播放->isVisible());
         // The keyboard's menu key offers the same command.
         QContextMenuEvent fromKeyboard(QContextMenuEvent::Keyboard, QPoint(5, 5), QPoint(5, 5),
                                        Qt::NoModifier);
-        QApplication::sendEvent(window_->超级列表框1, &fromKeyboard);
+        QApplication::sendEvent(titleList(*window_), &fromKeyboard);
         QTRY_VERIFY(window_->播放->isVisible());
         window_->播放->hide();
     }
@@ -93,7 +80,7 @@ private slots:
         QWidget* firstPlayer = nullptr;
         for (int i = 0; i < titles.size(); ++i) {
             selectCategory(titles[i].first);
-            window_->超级列表框1->item(titles[i].second)->setSelected(true);
+            selectTitle(titles[i].second);
             window_->在线播放->trigger();
             QWebEngineView* browser = browserOfPlayer();
             QVERIFY(browser != nullptr);
@@ -102,24 +89,23 @@ private slots:
                 firstPlayer = browser->window();
             QCOMPARE(browser->window(), firstPlayer); // the open player is reused
         }
-        QCOMPARE(log_->texts, QStringList({"是否全屏显示视频？"})); // asked once, by the one window
-        QCOMPARE(state_.SectionText, address(5).toString().toStdString());
-        QCOMPARE(state_.LineArray.count(), 1);
+        QCOMPARE(run_->log.texts, QStringList({"是否全屏显示视频？"})); // asked once, by the one window
+        QCOMPARE(run_->state.SectionText, address(5).toString().toStdString());
+        QCOMPARE(run_->state.LineArray.count(), 1);
     }
 
     void aTitleWithoutAnAddressOpensThePlayerAndReportsTheIndex()
     {
         // Drawing keeps two titles but loses its second address line.
-        const std::string page = state_.CatalogueText;
         const std::string second = "\r\n" + address(4).toString().toStdString();
-        state_.CatalogueText.replace(page.find(second), second.size(), "");
+        open(page_.replace(page_.find(second), second.size(), ""));
         selectCategory(1);
-        window_->超级列表框1->item(1)->setSelected(true);
+        selectTitle(1);
         window_->在线播放->trigger();
         QWebEngineView* browser = browserOfPlayer();
         QVERIFY(browser != nullptr && browser->window()->isVisible());
         QVERIFY(browser->url().isEmpty());
-        QVERIFY(log_->texts.last().contains(QStringLiteral("数组下标超出成员数")));
+        QVERIFY(run_->log.texts.last().contains(QStringLiteral("数组下标超出成员数")));
     }
 
     void doubleClickAndEnterPlayWhatThePopupPlays_data()
@@ -133,7 +119,7 @@ private slots:
     void doubleClickAndEnterPlayWhatThePopupPlays()
     {
         QFETCH(QString, gesture);
-        QAbstractItemView* list = window_->超级列表框1;
+        QAbstractItemView* list = testing_support::titleList(*window_);
         selectCategory(1);
         const QModelIndex second = list->model()->index(1, 0);
         list->selectionModel()->select(second, QItemSelectionModel::ClearAndSelect);
@@ -154,19 +140,19 @@ private slots:
         }
         QVERIFY(browserOfPlayer() != nullptr);
         QCOMPARE(browserOfPlayer()->url(), fromPopup);
-        QCOMPARE(log_->texts, QStringList({"是否全屏显示视频？", "是否全屏显示视频？"}));
+        QCOMPARE(run_->log.texts, QStringList({"是否全屏显示视频？", "是否全屏显示视频？"}));
     }
 
     void doubleClickOnEmptySpaceAndEnterWithoutARowPlayNothing()
     {
-        QAbstractItemView* list = window_->超级列表框1;
+        QAbstractItemView* list = testing_support::titleList(*window_);
         selectCategory(1);
         QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, QPoint(200, 300));
         list->setFocus();
         list->selectionModel()->clearSelection();
         QTest::keyClick(list, Qt::Key_Return);
-        QVERIFY(program_->player().current() == nullptr);
-        QVERIFY(log_->texts.isEmpty());
+        QVERIFY(run_->program.player().current() == nullptr);
+        QVERIFY(run_->log.texts.isEmpty());
     }
 
     void addressLinesAreReadAsAnAddressBarReadsThem_data()
@@ -212,23 +198,22 @@ private slots:
         QFETCH(QString, loads);
         const QString host = server_.url().authority();
         const std::string first = address(1).toString().toStdString();
-        state_.CatalogueText.replace(state_.CatalogueText.find(first), first.size(),
-                                     platform::toGbk(line.arg(host)));
+        open(page_.replace(page_.find(first), first.size(), platform::toGbk(line.arg(host))));
         selectCategory(0);
-        window_->超级列表框1->item(0)->setSelected(true);
+        selectTitle(0);
         window_->在线播放->trigger();
         if (loads.isEmpty()) {
             QVERIFY(browserOfPlayer()->url().isEmpty());
-            QVERIFY(log_->texts.last().startsWith(QStringLiteral("只能播放 http 或 https 地址")));
+            QVERIFY(run_->log.texts.last().startsWith(QStringLiteral("只能播放 http 或 https 地址")));
         } else {
             QCOMPARE(browserOfPlayer()->url(), QUrl(loads.arg(host)));
-            QCOMPARE(log_->texts, QStringList({"是否全屏显示视频？"}));
+            QCOMPARE(run_->log.texts, QStringList({"是否全屏显示视频？"}));
         }
     }
 
     void fullScreenAnswerMakesAFramelessScreenSizedWindow()
     {
-        log_->answer = Answer::Yes;
+        run_->log.answer = Answer::Yes;
         playFirstTitle();
         QWebEngineView* browser = browserOfPlayer();
         QWidget* player = browser->window();
@@ -285,37 +270,43 @@ private slots:
 private:
     QUrl address(int title) const { return server_.url(QStringLiteral("/a%1").arg(title)); }
 
-    void selectCategory(int index)
+    // A fresh program on the given page; the open one ends first, as only one copy runs.
+    void open(const std::string& page)
     {
-        window_->树型框1->clearSelection();
-        window_->树型框1->topLevelItem(index)->setSelected(true);
+        run_.reset();
+        server_.script(QStringLiteral("/"), reply(QByteArray::fromStdString(page)));
+        run_ = std::make_unique<testing_support::WindowOnPage>(server_.url());
+        window_ = &run_->window;
+        QCOMPARE(testing_support::rowCount(testing_support::categoryTree(*window_)), 3);
     }
+
+    void selectCategory(int index) { testing_support::selectCategory(*window_, index); }
+    void selectTitle(int row) { testing_support::selectTitle(*window_, row); }
 
     void playFirstTitle()
     {
         selectCategory(0);
-        window_->超级列表框1->item(0)->setSelected(true);
+        selectTitle(0);
         window_->在线播放->trigger();
     }
 
     void closePlayer()
     {
-        program_->player().current()->window()->close();
-        QTRY_VERIFY(program_->player().current() == nullptr);
+        run_->program.player().current()->window()->close();
+        QTRY_VERIFY(run_->program.player().current() == nullptr);
     }
 
     QWebEngineView* browserOfPlayer() const
     {
-        playback::PlayerWindowInterface* player = program_->player().current();
+        playback::PlayerWindowInterface* player = run_->program.player().current();
         return player != nullptr
                    ? player->window()->findChild<QWebEngineView*>(QStringLiteral("超文本浏览框1"))
                    : nullptr;
     }
 
     ScriptedServer server_;
-    catalogue::ProgramState state_;
-    std::unique_ptr<MessageLog> log_;
-    std::unique_ptr<app::Program> program_;
+    std::string page_;
+    std::unique_ptr<testing_support::WindowOnPage> run_;
     ui::MainWindow* window_ = nullptr;
 };
 

@@ -4,30 +4,33 @@
 #include "app/program.h"
 #include "platform/http_read.h"
 #include "tests/fixtures/worked_example.h"
-#include "tests/support/message_log.h"
+#include "tests/support/catalogue_views.h"
 #include "tests/support/opened_urls.h"
-#include "tests/support/scripted_server.h"
-#include "ui/main_window/category_tree.h"
-#include "ui/main_window/main_window.h"
-#include "ui/main_window/title_list_view.h"
+#include "tests/support/window_on_page.h"
 
 #include <QtTest>
 
-using testing_support::MessageLog;
+using testing_support::addressesFor;
+using testing_support::categoryTree;
 using testing_support::ScriptedReply;
 using testing_support::ScriptedServer;
+using testing_support::selectCategory;
+using testing_support::titleList;
+using GateRun = testing_support::WindowOnPage;
+
+using testing_support::pageReply;
 
 namespace {
 
 const QString kUpdateQuestion = QStringLiteral("已有最新版本，是否更新");
 const QString kSecondCopy = QStringLiteral("不能打开多个软件！");
 
-ScriptedReply page(const std::string& bytes, int status = 200)
+ScriptedReply page(const std::string& bytes, int status = 200) { return pageReply(bytes, status); }
+
+// Row captions with their item values, as "caption=value".
+QStringList rows(const ui::MainWindow& window)
 {
-    ScriptedReply reply;
-    reply.status = status;
-    reply.body = QByteArray::fromStdString(bytes);
-    return reply;
+    return testing_support::shownRowsWithValues(titleList(window));
 }
 
 ScriptedReply redirectTo(const QByteArray& location)
@@ -37,53 +40,6 @@ ScriptedReply redirectTo(const QByteArray& location)
     reply.location = location;
     return reply;
 }
-
-app::FixedAddresses addressesFor(const QUrl& catalogue)
-{
-    return {catalogue, QUrl(QStringLiteral("http://127.0.0.1:1/2471395/blog/1024")),
-            QUrl(QStringLiteral("http://127.0.0.1:1/msgrd")),
-            QUrl(QStringLiteral("http://127.0.0.1:1/share/link"))};
-}
-
-QStringList treeTexts(const ui::MainWindow& window)
-{
-    QStringList texts;
-    for (int i = 0; i < window.树型框1->topLevelItemCount(); ++i)
-        texts << window.树型框1->topLevelItem(i)->text(0);
-    return texts;
-}
-
-// Row captions with their item values, as "caption=value".
-QStringList rows(const ui::MainWindow& window)
-{
-    QStringList shown;
-    for (int i = 0; i < window.超级列表框1->count(); ++i)
-        shown << window.超级列表框1->item(i)->text() + u'=' +
-                     QString::number(window.超级列表框1->rowValue(i));
-    return shown;
-}
-
-void select(ui::MainWindow& window, int category)
-{
-    window.树型框1->topLevelItem(category)->setSelected(true);
-    window.树型框1->setCurrentItem(window.树型框1->topLevelItem(category));
-}
-
-// One run of the program's first handler against the given catalogue address.
-struct GateRun
-{
-    explicit GateRun(const QUrl& catalogue, platform::Answer answer = platform::Answer::No)
-        : log(answer), program(state, addressesFor(catalogue)), window(program.window())
-    {
-        window.show();
-        program.OnMainWindowCreated();
-    }
-
-    catalogue::ProgramState state;
-    MessageLog log;
-    app::Program program;
-    ui::MainWindow& window;
-};
 
 } // namespace
 
@@ -103,20 +59,21 @@ private slots:
 
         QVERIFY(run.log.texts.isEmpty());
         QVERIFY(run.window.isVisible());
-        QCOMPARE(treeTexts(run.window), QStringList({"Basics", "Drawing", "Sound"}));
+        QCOMPARE(testing_support::shownTexts(categoryTree(run.window)),
+                 QStringList({"Basics", "Drawing", "Sound"}));
         for (int i = 0; i < 3; ++i)
-            QCOMPARE(run.window.树型框1->itemValue(i), i + 1);
+            QCOMPARE(testing_support::itemValue(categoryTree(run.window), i), i + 1);
         QCOMPARE(run.state.LoopIndex, 4);
         QCOMPARE(run.state.SectionText, "Basics\r\nDrawing\r\nSound");
         QCOMPARE(run.state.CatalogueText, fixtures::workedExamplePage());
 
-        select(run.window, 1);
+        selectCategory(run.window, 1);
         QCOMPARE(rows(run.window), QStringList({"Lines and shapes=1", "Colours=2"}));
         QCOMPARE(run.state.LineArray.count(), 2);
         QCOMPARE(run.state.LoopIndex, 3);
-        select(run.window, 0);
+        selectCategory(run.window, 0);
         QCOMPARE(rows(run.window), QStringList({"Getting started=1", "Menus and dialogs=2"}));
-        select(run.window, 2);
+        selectCategory(run.window, 2);
         QCOMPARE(rows(run.window), QStringList({"Playing a tone=1"}));
     }
 
@@ -126,9 +83,9 @@ private slots:
         server.script(QStringLiteral("/"),
                       page(fixtures::workedExamplePageWith("2Playing a tone2", "Playing a tone")));
         GateRun run(server.url());
-        select(run.window, 1);
+        selectCategory(run.window, 1);
         const QStringList before = rows(run.window);
-        select(run.window, 2);
+        selectCategory(run.window, 2);
         QCOMPARE(rows(run.window), before);
         QCOMPARE(run.state.LineArray.at(1), "Lines and shapes");
         QCOMPARE(run.state.LoopIndex, 3);
@@ -161,7 +118,7 @@ private slots:
         GateRun run(server.url(path));
         QCOMPARE(run.window.isVisible(), loads);
         QCOMPARE(run.log.texts, loads ? QStringList() : QStringList({kUpdateQuestion}));
-        QCOMPARE(run.window.树型框1->topLevelItemCount(), loads ? 3 : 0);
+        QCOMPARE(testing_support::rowCount(categoryTree(run.window)), loads ? 3 : 0);
     }
 
     void refusedConnectionAsksToUpdate()
@@ -178,9 +135,9 @@ private slots:
         server.script(QStringLiteral("/"),
                       page(fixtures::workedExamplePageWith("Colours1", "Col\x81\x20ours1")));
         GateRun run(server.url());
-        select(run.window, 1);
-        QCOMPARE(run.window.超级列表框1->item(1)->text(), QStringLiteral("Col\uFFFD ours"));
-        QCOMPARE(run.window.超级列表框1->rowCaption(1), "Col\x81\x20ours");
+        selectCategory(run.window, 1);
+        QCOMPARE(testing_support::shownText(titleList(run.window), 1), QStringLiteral("Col\uFFFD ours"));
+        QCOMPARE(testing_support::rowBytes(titleList(run.window), 1), "Col\x81\x20ours");
     }
 
     void versionMismatch_data()
@@ -207,7 +164,7 @@ private slots:
         QCOMPARE(run.log.texts, QStringList({kUpdateQuestion}));
         QVERIFY(!run.window.isVisible());
         QCOMPARE(opened.urls, opensNotice ? QList<QUrl>({addressesFor({}).updateNotice}) : QList<QUrl>());
-        QCOMPARE(run.window.树型框1->topLevelItemCount(), 0);
+        QCOMPARE(testing_support::rowCount(categoryTree(run.window)), 0);
         QCOMPARE(run.state.LineArray.count(), 0);
     }
 
@@ -219,9 +176,9 @@ private slots:
         GateRun second(server.url());
         QCOMPARE(second.log.texts, QStringList({kSecondCopy}));
         QVERIFY(!second.window.isVisible());
-        QCOMPARE(second.window.树型框1->topLevelItemCount(), 0);
+        QCOMPARE(testing_support::rowCount(categoryTree(second.window)), 0);
         QVERIFY(first.window.isVisible());
-        QCOMPARE(first.window.树型框1->topLevelItemCount(), 3);
+        QCOMPARE(testing_support::rowCount(categoryTree(first.window)), 3);
     }
 
     // The bounds themselves, scaled down so that the run stays short.

@@ -3,9 +3,7 @@
 // message boxes answered, prints the outcome and holds on for a while.
 //   gate_probe <catalogue url> <hold ms>
 
-#include "app/program.h"
-#include "tests/support/message_log.h"
-#include "ui/main_window/main_window.h"
+#include "tests/support/window_on_page.h"
 
 #include <QApplication>
 #include <QThread>
@@ -16,15 +14,8 @@ int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
     const QStringList arguments = application.arguments();
-    app::FixedAddresses addresses;
-    addresses.catalogue = QUrl(arguments.value(1));
-    testing_support::MessageLog log;
-    catalogue::ProgramState state;
-    app::Program program(state, addresses);
-    ui::MainWindow& window = program.window();
-    window.show();
-    program.OnMainWindowCreated();
-    std::printf("%s\n", window.isVisible() ? "loaded" : qPrintable(log.texts.value(0)));
+    const testing_support::WindowOnPage run(QUrl(arguments.value(1)));
+    std::printf("%s\n", run.window.isVisible() ? "loaded" : qPrintable(run.log.texts.value(0)));
     std::fflush(stdout);
     QThread::msleep(arguments.value(2).toULong());
     return 0;

@@ -1,51 +1,25 @@
 #include "ui/main_window/category_tree.h"
 
-#include "platform/gbk.h"
+#include "ui/main_window/line_rows_model.h"
 
 namespace ui {
-namespace {
 
-constexpr int kTextRole = Qt::UserRole;
-constexpr int kValueRole = Qt::UserRole + 1;
-
-} // namespace
-
-CategoryTree::CategoryTree(QWidget* parent) : QTreeWidget(parent)
+CategoryTree::CategoryTree(QWidget* parent) : QListView(parent), model_(new LineRowsModel({}, this))
 {
-    setColumnCount(1);
-    setHeaderHidden(true);
-    setRootIsDecorated(false);
-    setSelectionMode(QAbstractItemView::SingleSelection);
-    setUniformRowHeights(true);
+    showLineRows(this, model_);
 }
 
-void CategoryTree::addItem(const catalogue::Text& text, int32_t value, bool expanded, int stateImage)
-{
-    auto* item = new QTreeWidgetItem(QStringList(platform::fromGbk(text)));
-    item->setData(0, kTextRole, QByteArray::fromStdString(text));
-    item->setData(0, kValueRole, value);
-    if (stateImage != 0)
-        item->setData(0, Qt::CheckStateRole, stateImage);
-    addTopLevelItem(item);
-    item->setExpanded(expanded);
-}
+void CategoryTree::addItems(catalogue::LineRows items) { model_->append(std::move(items)); }
 
 int32_t CategoryTree::selectedIndex() const
 {
-    const QList<QTreeWidgetItem*> selected = selectedItems();
-    return selected.isEmpty() ? -1 : int32_t(indexOfTopLevelItem(selected.first()));
+    const QModelIndexList selected = selectionModel()->selectedIndexes();
+    return selected.isEmpty() ? -1 : int32_t(selected.first().row());
 }
 
-catalogue::Text CategoryTree::itemText(int32_t index) const
+std::string_view CategoryTree::itemText(int32_t index) const
 {
-    const QTreeWidgetItem* item = topLevelItem(index);
-    return item != nullptr ? item->data(0, kTextRole).toByteArray().toStdString() : catalogue::Text();
-}
-
-int32_t CategoryTree::itemValue(int32_t index) const
-{
-    const QTreeWidgetItem* item = topLevelItem(index);
-    return item != nullptr ? item->data(0, kValueRole).toInt() : 0;
+    return index >= 0 && index < model_->rows().count() ? model_->rows().caption(index) : std::string_view();
 }
 
 } // namespace ui

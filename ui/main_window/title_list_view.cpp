@@ -1,62 +1,47 @@
 #include "ui/main_window/title_list_view.h"
 
-#include "platform/gbk.h"
+#include "ui/main_window/line_rows_model.h"
 
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 
 namespace ui {
-namespace {
-
-constexpr int kCaptionRole = Qt::UserRole;
-constexpr int kValueRole = Qt::UserRole + 1;
-
-} // namespace
 
 TitleListView::TitleListView(PictureList pictures, QWidget* parent)
-    : QListWidget(parent), pictures_(std::move(pictures))
+    : QListView(parent), model_(new LineRowsModel(std::move(pictures), this))
 {
+    showLineRows(this, model_);
     setViewMode(QListView::ListMode);
     setIconSize(QSize(32, 32));
-    setUniformItemSizes(true);
-    setSelectionMode(QAbstractItemView::SingleSelection);
 }
 
-void TitleListView::deleteAllRows() { clear(); }
+void TitleListView::deleteAllRows() { model_->clear(); }
+
+void TitleListView::appendRows(catalogue::LineRows rows) { model_->append(std::move(rows)); }
 
 void TitleListView::appendRow(const catalogue::Text& caption, int pictureIndex, int32_t value)
 {
-    auto* row = new QListWidgetItem(platform::fromGbk(caption));
-    if (pictureIndex >= 0 && pictureIndex < pictures_.size())
-        row->setIcon(QIcon(pictures_.at(pictureIndex)));
-    row->setData(kCaptionRole, QByteArray::fromStdString(caption));
-    row->setData(kValueRole, value);
-    addItem(row);
+    catalogue::LineRows row;
+    row.append(catalogue::TextArray({caption}), 1, pictureIndex, value);
+    model_->append(std::move(row));
 }
 
 int32_t TitleListView::selectedRow() const
 {
-    const QList<QListWidgetItem*> selected = selectedItems();
-    return selected.isEmpty() ? -1 : int32_t(row(selected.first()));
+    const QModelIndexList selected = selectionModel()->selectedIndexes();
+    return selected.isEmpty() ? -1 : int32_t(selected.first().row());
 }
 
-int32_t TitleListView::rowValue(int32_t index) const
+int32_t TitleListView::rowValue(int32_t row) const
 {
-    const QListWidgetItem* row = item(index);
-    return row != nullptr ? row->data(kValueRole).toInt() : 0;
-}
-
-catalogue::Text TitleListView::rowCaption(int32_t index) const
-{
-    const QListWidgetItem* row = item(index);
-    return row != nullptr ? row->data(kCaptionRole).toByteArray().toStdString() : catalogue::Text();
+    return row >= 0 && row < model_->rows().count() ? model_->rows().value(row) : 0;
 }
 
 void TitleListView::mousePressEvent(QMouseEvent* event)
 {
     if (event->button() != Qt::RightButton) {
-        QListWidget::mousePressEvent(event);
+        QListView::mousePressEvent(event);
         return;
     }
     const QPoint at = event->position().toPoint();
@@ -72,7 +57,7 @@ void TitleListView::contextMenuEvent(QContextMenuEvent* event)
 
 void TitleListView::mouseDoubleClickEvent(QMouseEvent* event)
 {
-    QListWidget::mouseDoubleClickEvent(event);
+    QListView::mouseDoubleClickEvent(event);
     // Only on the row that the click left selected: the one that plays.
     const QModelIndex row = indexAt(event->position().toPoint());
     if (event->button() == Qt::LeftButton && row.isValid() && selectionModel()->isSelected(row))
@@ -85,7 +70,7 @@ void TitleListView::keyPressEvent(QKeyEvent* event)
         emit playRequested();
         return;
     }
-    QListWidget::keyPressEvent(event);
+    QListView::keyPressEvent(event);
 }
 
 } // namespace ui

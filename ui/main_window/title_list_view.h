@@ -1,28 +1,34 @@
 #pragma once
 
-#include "catalogue/text.h"
+#include "catalogue/line_rows.h"
 #include "ui/main_window/pictures.h"
 
-#include <QListWidget>
+#include <QListView>
 
 namespace ui {
 
+class LineRowsModel;
+
 // The title list: one row per title with a picture from its picture list and
-// an item value. A right-button press reports itself before anything else and
-// leaves the selection as it was, so a popup offered on it acts on the row
-// the user had chosen; the keyboard's menu key reports the same way.
-class TitleListView : public QListWidget
+// an item value, as a view over the page's lines. A right-button press reports
+// itself before anything else and leaves the selection as it was, so a popup
+// offered on it acts on the row the user had chosen; the keyboard's menu key
+// reports the same way.
+class TitleListView : public QListView
 {
     Q_OBJECT
 public:
     TitleListView(PictureList pictures, QWidget* parent);
 
     void deleteAllRows();
+    // Appends the rows after the existing ones, in one go.
+    void appendRows(catalogue::LineRows rows);
+    // Appends one row that keeps its own copy of caption.
     void appendRow(const catalogue::Text& caption, int pictureIndex, int32_t value);
     // -1 when no row is selected.
     int32_t selectedRow() const;
+    // 0 for a row that does not exist.
     int32_t rowValue(int32_t row) const;
-    catalogue::Text rowCaption(int32_t row) const;
 
 signals:
     void rightButtonDown(int x, int y, int modifiers);
@@ -38,7 +44,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    PictureList pictures_;
+    LineRowsModel* model_;
 };
 
 } // namespace ui

@@ -239,15 +239,29 @@ private:
         }
         if (cut.section.offset < page_.size() && page_[cut.section.offset] == sign)
             add(tooLong, cut.opening);
-        // Past the closing run, another closing run means the first one came too early.
+        // Past the closing run, another closing run means the first one came too
+        // early, unless another block stands between them: then that run belongs
+        // to the other block's text and nothing of this block is lost.
         size_t afterRun = size_t(cut.closing);
         while (afterRun < page_.size() && page_[afterRun] == sign)
             ++afterRun;
         const std::string_view closingMarker =
             std::string_view(page_).substr(size_t(cut.closing), cut.closingLength);
         const int32_t later = catalogue::find(page_, closingMarker, int32_t(afterRun) + 1);
-        if (later != kNotFound)
+        if (later != kNotFound && !anotherBlockOpens(afterRun, size_t(later - 1), sign))
             add(closedEarly, cut.closing, -1, {}, map_.at(later - 1).line);
+    }
+
+    // Whether a marker of a block other than the one made of `sign` stands in
+    // the page's bytes from..to.
+    bool anotherBlockOpens(size_t from, size_t to, char sign) const
+    {
+        const std::string_view between = std::string_view(page_).substr(from, to - from);
+        const std::string_view others[] = {page::kVersionStart, page::kCategoriesMarker,
+                                           sign == '+' ? page::kAddressesStart : page::kTitlesEnd};
+        return std::any_of(std::begin(others), std::end(others), [&](std::string_view marker) {
+            return catalogue::find(between, marker) != kNotFound;
+        });
     }
 
     // Whether selecting the category shows titles at all (its number is in the block).

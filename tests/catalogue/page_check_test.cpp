@@ -50,6 +50,8 @@ TEST(PageCheck, UnusualLayoutsThatReadRightAreClean)
          replacedOnce(replacedOnce(page, "dialogs0\r\n1", "dialogs01"), "Colours1\r\n2", "Colours12")},
         {"blocks on the lines of other markers",
          replacedOnce(replacedOnce(page, "\xC1\xCB\r\n", "\xC1\xCB"), titles + "\r\n", titles)},
+        {"an address holding 13 plus signs, past the titles block",
+         replacedOnce(page, "http://v.example/4", "http://v.example/4?" + std::string(13, '+'))},
         {"markup with LF line ends around the blocks", "<html>\n<body>\n" + page + "</body>\n</html>\n"},
         {"addresses before titles",
          [&] {

@@ -1,7 +1,9 @@
 // Serves the bundled demo site on loopback, where the program's built-in
 // addresses point by default:  demo_server <site folder> [port] [--log-requests]
-// With --log-requests it prints the path of every request it answers, so a
-// test can see what a program fetched.
+// Port 0 takes a free port. Once it listens it prints one line,
+// "demo site on http://127.0.0.1:PORT/", which scripts and tests wait for.
+// With --log-requests it then prints "PATH STATUS" for every request it
+// answers, so a test can see what a program fetched.
 
 #include "addresses.h"
 
@@ -11,6 +13,7 @@
 #include <QHttpServer>
 #include <QHttpServerResponse>
 #include <QMimeDatabase>
+#include <QTcpServer>
 
 #include <cstdio>
 
@@ -40,6 +43,17 @@ QHttpServerResponse serve(const QDir& site, const QString& path, quint16 port)
     return QHttpServerResponse(mime, file.readAll());
 }
 
+// Logged from the route itself: the hooks that see every response differ
+// between Qt 6.4 (afterRequest) and 6.8 (addAfterRequestHandler).
+QHttpServerResponse logged(QHttpServerResponse response, const QString& path, bool log)
+{
+    if (log) {
+        std::printf("/%s %d\n", qPrintable(path), int(response.statusCode()));
+        std::fflush(stdout);
+    }
+    return response;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -47,26 +61,31 @@ int main(int argc, char** argv)
     QCoreApplication application(argc, argv);
     QStringList arguments = application.arguments();
     const bool logRequests = arguments.removeAll(QStringLiteral("--log-requests")) > 0;
-    if (arguments.size() < 2) {
+    bool portGiven = arguments.size() > 2;
+    const quint16 wanted = portGiven ? arguments.at(2).toUShort(&portGiven) : quint16(addresses::kDemoPort);
+    if (arguments.size() < 2 || (arguments.size() > 2 && !portGiven)) {
         std::fprintf(stderr, "usage: demo_server <site folder> [port] [--log-requests]\n");
         return 2;
     }
     const QDir site(arguments.at(1));
-    const quint16 port = arguments.size() > 2 ? arguments.at(2).toUShort() : quint16(addresses::kDemoPort);
 
-    QHttpServer server;
-    if (logRequests)
-        server.afterRequest([](QHttpServerResponse&& response, const QHttpServerRequest& request) {
-            std::printf("%s %d\n", qPrintable(request.url().path()), int(response.statusCode()));
-            std::fflush(stdout);
-            return std::move(response);
-        });
-    server.route(QStringLiteral("/"), [&] { return serve(site, QString(), port); });
-    server.route(QStringLiteral("/<arg>"), [&](const QUrl& path) { return serve(site, path.path(), port); });
-    if (server.listen(QHostAddress::LocalHost, port) == 0) {
-        std::fprintf(stderr, "demo_server: cannot listen on 127.0.0.1:%u\n", unsigned(port));
+    // A listening socket of our own, bound to the server: the one form that
+    // Qt 6.4 and Qt 6.8 both offer, and it tells the port that port 0 got.
+    auto* socket = new QTcpServer;
+    if (!socket->listen(QHostAddress::LocalHost, wanted)) {
+        std::fprintf(stderr, "demo_server: cannot listen on 127.0.0.1:%u: %s\n", unsigned(wanted),
+                     qPrintable(socket->errorString()));
+        delete socket;
         return 1;
     }
+    const quint16 port = socket->serverPort();
+
+    QHttpServer server;
+    server.route(QStringLiteral("/"), [&] { return logged(serve(site, QString(), port), QString(), logRequests); });
+    server.route(QStringLiteral("/<arg>"), [&](const QUrl& path) {
+        return logged(serve(site, path.path(), port), path.path(), logRequests);
+    });
+    server.bind(socket); // the server takes the socket over
     std::printf("demo site on http://127.0.0.1:%u/\n", unsigned(port));
     std::fflush(stdout);
     return application.exec();

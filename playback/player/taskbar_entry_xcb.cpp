@@ -48,10 +48,13 @@ Qt::WindowFlags playerWindowKind() { return Qt::Window; }
 
 void keepOutOfTaskbar(QWidget* window)
 {
+    // Only a live X connection takes the request. Other platforms may still
+    // hand out the X11 interface (Qt 6.4's offscreen one does, with no
+    // connection behind it); there the player stays an ordinary window.
     const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (x11 == nullptr)
+    xcb_connection_t* connection = x11 != nullptr ? x11->connection() : nullptr;
+    if (connection == nullptr)
         return;
-    xcb_connection_t* connection = x11->connection();
     const auto id = xcb_window_t(window->winId());
     const xcb_atom_t property = atomNamed(connection, "_NET_WM_STATE");
     const xcb_atom_t skipTaskbar = atomNamed(connection, "_NET_WM_STATE_SKIP_TASKBAR");

@@ -3,13 +3,13 @@
 // click on a button they show. The test runs under an English locale.
 
 #include "app/program.h"
+#include "platform/single_instance.h"
 #include "tests/fixtures/worked_example.h"
 #include "tests/support/modal_box_answerer.h"
 #include "tests/support/scripted_server.h"
 #include "ui/main_window/main_window.h"
 
 #include <QLockFile>
-#include <QStandardPaths>
 #include <QtTest>
 
 using testing_support::ModalBoxAnswerer;
@@ -30,6 +30,8 @@ private slots:
         const QByteArray stale = QByteArray::fromStdString(fixtures::workedExamplePageWith("1.1.7", "1.1.8"));
         const QStringList yesNo = {QStringLiteral("否(&N)"), QStringLiteral("是(&Y)")};
         QTest::newRow("update question") << stale << false << false << "已有最新版本，是否更新" << yesNo;
+        // The version is checked first: a second copy of an outdated program is told to update.
+        QTest::newRow("second copy, another version") << stale << true << false << "已有最新版本，是否更新" << yesNo;
         QTest::newRow("second copy") << good << true << false << "不能打开多个软件！"
                                      << QStringList{QStringLiteral("确定")};
         QTest::newRow("hide to tray") << good << false << true << "是否隐藏到托盘图标？" << yesNo;
@@ -46,8 +48,7 @@ private slots:
         testing_support::ScriptedReply reply;
         reply.body = page;
         server.script(QStringLiteral("/"), reply);
-        QLockFile otherCopy(QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation) +
-                            QStringLiteral("/tovelin.lock"));
+        QLockFile otherCopy(platform::singleInstanceLockPath());
         if (anotherCopyRuns)
             QVERIFY(otherCopy.tryLock(0));
 

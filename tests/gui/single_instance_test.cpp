@@ -1,16 +1,65 @@
 // Single-instance detection between real processes.
 
+#include "platform/single_instance.h"
 #include "tests/fixtures/worked_example.h"
 #include "tests/support/scripted_server.h"
 
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <csignal>
+#include <pwd.h>
+#include <unistd.h>
 
 namespace {
 
 QString probePath() { return QCoreApplication::applicationDirPath() + QStringLiteral("/gate_probe"); }
+
+const QByteArray kLoaded = "loaded 3"; // the worked example's three categories
+const QString kRefused = QStringLiteral("不能打开多个软件！");
+
+// The first line a copy printed: its outcome.
+QByteArray outcomeOf(QProcess& copy) { return copy.readLine().trimmed(); }
+
+// The copies' environment for one test: a runtime and a temporary folder of
+// the test's own, whatever the test runner set.
+struct Environment
+{
+    QString runtime; // empty: XDG_RUNTIME_DIR unset
+    QString temp;
+
+    QProcessEnvironment forCopies() const
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+        if (!runtime.isEmpty())
+            environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
+        environment.insert(QStringLiteral("TMPDIR"), temp);
+        return environment;
+    }
+
+    // Where the program puts its lock under this environment, as the program
+    // itself reckons it.
+    QString lockPath() const
+    {
+        const QByteArray savedRuntime = qgetenv("XDG_RUNTIME_DIR"), savedTemp = qgetenv("TMPDIR");
+        qunsetenv("XDG_RUNTIME_DIR");
+        if (!runtime.isEmpty())
+            qputenv("XDG_RUNTIME_DIR", runtime.toLocal8Bit());
+        qputenv("TMPDIR", temp.toLocal8Bit());
+        const QString path = platform::singleInstanceLockPath();
+        qputenv("XDG_RUNTIME_DIR", savedRuntime);
+        qputenv("TMPDIR", savedTemp);
+        return path;
+    }
+};
+
+void makeFile(const QString& path)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+}
 
 } // namespace
 
@@ -31,12 +80,12 @@ private slots:
         QProcess first;
         first.start(probePath(), {server_.url().toString(), QStringLiteral("4000")});
         QTRY_VERIFY_WITH_TIMEOUT(first.canReadLine(), 10000);
-        QCOMPARE(first.readLine().trimmed(), QByteArray("loaded"));
+        QCOMPARE(outcomeOf(first), kLoaded);
 
         QProcess second;
         second.start(probePath(), {server_.url().toString(), QStringLiteral("0")});
         QTRY_VERIFY_WITH_TIMEOUT(second.state() == QProcess::NotRunning, 10000);
-        QCOMPARE(QString::fromUtf8(second.readAll().trimmed()), QStringLiteral("不能打开多个软件！"));
+        QCOMPARE(QString::fromUtf8(outcomeOf(second)), kRefused);
         QCOMPARE(first.state(), QProcess::Running);
         first.kill();
         first.waitForFinished();
@@ -54,7 +103,7 @@ private slots:
         next.start(probePath(), {server_.url().toString(), QStringLiteral("0")});
         // The server answers from this process's event loop, so wait without blocking it.
         QTRY_VERIFY_WITH_TIMEOUT(next.state() == QProcess::NotRunning, 10000);
-        QCOMPARE(next.readAll().trimmed(), QByteArray("loaded"));
+        QCOMPARE(outcomeOf(next), kLoaded);
     }
 
     void ofTwentySimultaneousStartsExactlyOneRuns()
@@ -70,12 +119,73 @@ private slots:
             60000);
         int loaded = 0, refused = 0;
         for (const auto& copy : copies) {
-            const QString outcome = QString::fromUtf8(copy->readAll().trimmed());
-            loaded += outcome == u"loaded";
-            refused += outcome == u"不能打开多个软件！";
+            const QByteArray outcome = outcomeOf(*copy);
+            loaded += outcome == kLoaded;
+            refused += QString::fromUtf8(outcome) == kRefused;
         }
         QCOMPARE(loaded, 1);
         QCOMPARE(refused, 19);
+    }
+
+    // A runtime folder that cannot hold the lock is no sign of another copy:
+    // the lock moves to the temporary folder, never the working folder; and
+    // where no folder can hold one, every copy runs.
+    void whereverTheLockCanBeTheFirstCopyRunsAndOnlyIt_data()
+    {
+        QTest::addColumn<QString>("setUp");
+        QTest::addColumn<bool>("guarded");
+        QTest::newRow("runtime folder usable") << "runtime" << true;
+        QTest::newRow("runtime folder unset, its default not a folder") << "default runtime is a file" << true;
+        QTest::newRow("runtime folder not a folder") << "runtime is a file" << true;
+        QTest::newRow("no folder can hold a lock") << "nowhere" << false;
+    }
+
+    void whereverTheLockCanBeTheFirstCopyRunsAndOnlyIt()
+    {
+        QFETCH(QString, setUp);
+        QFETCH(bool, guarded);
+        QTemporaryDir scratch;
+        QVERIFY(scratch.isValid());
+        const QString working = scratch.filePath(QStringLiteral("working")), notAFolder = scratch.filePath(
+                                                                                  QStringLiteral("file"));
+        QVERIFY(QDir().mkpath(working));
+        makeFile(notAFolder);
+        Environment environment{QString(), scratch.filePath(QStringLiteral("temp"))};
+        QVERIFY(QDir().mkpath(environment.temp));
+        if (setUp == u"runtime") {
+            environment.runtime = scratch.filePath(QStringLiteral("runtime"));
+            QVERIFY(QDir().mkpath(environment.runtime));
+            QVERIFY(QFile::setPermissions(environment.runtime, QFile::ReadOwner | QFile::WriteOwner |
+                                                                   QFile::ExeOwner));
+        } else if (setUp == u"default runtime is a file") {
+            // Where Qt looks when XDG_RUNTIME_DIR is unset, as when a sudo run left it behind.
+            makeFile(environment.temp + QStringLiteral("/runtime-") + QString::fromLocal8Bit(getpwuid(getuid())->pw_name));
+        } else if (setUp == u"runtime is a file") {
+            environment.runtime = notAFolder;
+        } else {
+            // Qt's default runtime folder lies in the temporary folder: neither can be made.
+            environment.temp = notAFolder;
+        }
+        const QString lock = environment.lockPath();
+        QVERIFY2(lock.startsWith((setUp == u"runtime" ? environment.runtime : environment.temp) + u'/'),
+                 qPrintable(lock));
+
+        const auto start = [&](QProcess& copy, int holdMs) {
+            copy.setProcessEnvironment(environment.forCopies());
+            copy.setWorkingDirectory(working);
+            copy.start(probePath(), {server_.url().toString(), QString::number(holdMs)});
+        };
+        QProcess first, second;
+        start(first, 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(first.canReadLine(), 10000);
+        QCOMPARE(outcomeOf(first), kLoaded);
+        QCOMPARE(QFileInfo::exists(lock), guarded);
+        start(second, 0);
+        QTRY_VERIFY_WITH_TIMEOUT(second.state() == QProcess::NotRunning, 10000);
+        QCOMPARE(QString::fromUtf8(outcomeOf(second)), guarded ? kRefused : QString::fromUtf8(kLoaded));
+        first.kill();
+        first.waitForFinished();
+        QCOMPARE(QDir(working).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
     }
 
 private:

@@ -1,0 +1,86 @@
+// Playing a title on the offscreen platform, the platform of headless runs,
+// screenshots and automated checks: the program lives on and its player
+// loads and plays the title there as on a desktop.
+
+#include "app/program.h"
+#include "playback/player_host.h"
+#include "tests/fixtures/worked_example.h"
+#include "tests/support/catalogue_views.h"
+#include "tests/support/video_probe.h"
+#include "tests/support/window_on_page.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QWebEngineView>
+#include <QtTest>
+
+class OffscreenPlayTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        // Offscreen hands out an X11 interface without an X connection behind it.
+        QCOMPARE(QGuiApplication::platformName(), QStringLiteral("offscreen"));
+        QFile clip(QStringLiteral(TOVELIN_SOURCE_DIR "/demo/site/media/clip-1.webm"));
+        QVERIFY(clip.open(QIODevice::ReadOnly));
+        testing_support::ScriptedReply video;
+        video.body = clip.readAll();
+        server_.script(QStringLiteral("/clip.webm"), video);
+        testing_support::ScriptedReply watchPage;
+        watchPage.body = "<html><body style='margin:0'><video src='/clip.webm' autoplay loop></video>";
+        server_.script(QStringLiteral("/watch"), watchPage);
+        std::string page = fixtures::workedExamplePage();
+        page.replace(page.find("A1"), 2, watchAddress().toString().toStdString());
+        server_.script(QStringLiteral("/"), testing_support::pageReply(page));
+    }
+
+    void aTitlePlaysInTheOffscreenPlayer_data()
+    {
+        QTest::addColumn<bool>("fullScreen");
+        QTest::newRow("windowed") << false;
+        QTest::newRow("full screen") << true;
+    }
+
+    void aTitlePlaysInTheOffscreenPlayer()
+    {
+        QFETCH(bool, fullScreen);
+        testing_support::WindowOnPage run(server_.url(), fullScreen ? platform::Answer::Yes : platform::Answer::No);
+        testing_support::selectCategory(run.window, 0);
+        testing_support::selectTitle(run.window, 0);
+        run.window.在线播放->trigger();
+        QCOMPARE(run.log.texts, QStringList{QStringLiteral("是否全屏显示视频？")});
+
+        playback::PlayerWindowInterface* player = run.program.player().current();
+        QVERIFY(player != nullptr);
+        QVERIFY(player->window()->isVisible());
+        auto* browser = player->window()->findChild<QWebEngineView*>(QStringLiteral("超文本浏览框1"));
+        QSignalSpy loaded(browser, &QWebEngineView::loadFinished);
+        QTRY_COMPARE_WITH_TIMEOUT(loaded.size(), 1, 15000);
+        QCOMPARE(loaded.first().first().toBool(), true);
+        QCOMPARE(browser->url(), watchAddress());
+
+        // Offscreen pages show nothing, but their videos do run.
+        testing_support::VideoProbe video(browser->page());
+        QTRY_VERIFY_WITH_TIMEOUT(video.ask().currentTime > 0.5, 15000);
+        QVERIFY(!video.ask().paused);
+        const double earlier = video.ask().currentTime;
+        QTRY_VERIFY_WITH_TIMEOUT(video.ask().currentTime > earlier, 5000);
+    }
+
+private:
+    QUrl watchAddress() const { return server_.url(QStringLiteral("/watch")); }
+
+    testing_support::ScriptedServer server_;
+};
+
+int main(int argc, char** argv)
+{
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    QApplication application(argc, argv);
+    OffscreenPlayTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "offscreen_play_test.moc"

@@ -1,5 +1,6 @@
 #include "playback/player_host.h"
 
+#include "platform/bring_to_user.h"
 #include "platform/message_box.h"
 
 #include <QCoreApplication>
@@ -70,8 +71,13 @@ PlayerFactory* PlayerHost::factory()
 
 PlayerWindowInterface* PlayerHost::load()
 {
-    if (window_ != nullptr)
+    if (window_ != nullptr) {
+        // A new title must not play out of sight: behind the main window,
+        // which the user has just clicked, or minimised without a taskbar
+        // entry to find it by.
+        platform::bringToUser(window_);
         return player_;
+    }
     PlayerFactory* factory = this->factory();
     if (factory == nullptr)
         return nullptr;

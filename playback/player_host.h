@@ -8,8 +8,9 @@
 
 namespace playback {
 
-// Owns the one player window. Loading it while it is open gives the open one;
-// once the user has closed it, the next load creates a new one.
+// Owns the one player window. Loading it while it is open gives the open one,
+// brought back to the user; once the user has closed it, the next load
+// creates a new one.
 class PlayerHost
 {
 public:
@@ -23,7 +24,7 @@ public:
     static QStringList installedModuleFolders();
 
     // Creates the window, runs its created handler and shows it; or gives the
-    // open one. Null when no usable player module is found: errorString() says why.
+    // open one, shown again, raised and activated. Null when no usable player module is found: errorString() says why.
     PlayerWindowInterface* load();
     PlayerWindowInterface* current() const;
     QString errorString() const { return error_; }

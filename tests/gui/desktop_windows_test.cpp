@@ -86,6 +86,40 @@ QRect workArea()
     return area.size() >= 4 ? QRect(area[0], area[1], area[2], area[3]) : QRect();
 }
 
+// The windows that the window manager manages, from the bottom of its stack
+// to the top.
+QList<WId> stackingOrder()
+{
+    const QString list =
+        run(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_CLIENT_LIST_STACKING")});
+    QList<WId> windows;
+    for (const QRegularExpressionMatch& match : QRegularExpression(QStringLiteral("0x[0-9a-f]+")).globalMatch(list))
+        windows.append(WId(match.captured().toULongLong(nullptr, 16)));
+    return windows;
+}
+
+bool stackedAbove(WId upper, WId lower)
+{
+    const QList<WId> order = stackingOrder();
+    return order.contains(upper) && order.contains(lower) && order.indexOf(upper) > order.indexOf(lower);
+}
+
+WId activeWindow()
+{
+    const QString value =
+        run(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_ACTIVE_WINDOW")});
+    const QRegularExpressionMatch match = QRegularExpression(QStringLiteral("0x[0-9a-f]+")).match(value);
+    return match.hasMatch() ? WId(match.captured().toULongLong(nullptr, 16)) : 0;
+}
+
+void xdotool(const QString& command, WId window)
+{
+    QProcess process;
+    process.start(QStringLiteral("xdotool"), {command, QStringLiteral("--sync"), QString::number(window)});
+    QVERIFY2(process.waitForFinished(10000) && process.exitCode() == 0,
+             qPrintable(QStringLiteral("xdotool %1 failed").arg(command)));
+}
+
 bool centredIn(const QRect& outer, const QRect& area)
 {
     const QPoint offset = outer.center() - area.center();
@@ -215,6 +249,53 @@ private slots:
         // Now Esc closes it.
         QTest::keyClick(player, Qt::Key_Escape);
         QTRY_VERIFY(program_->player().current() == nullptr);
+    }
+
+    void aSecondPlayBringsThePlayerToTheUser_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("minimised"); // else covered by the main window, clicked by the user
+        QTest::newRow("windowed, covered") << int(QMessageBox::No) << false;
+        QTest::newRow("windowed, minimised") << int(QMessageBox::No) << true;
+        QTest::newRow("full screen, covered") << int(QMessageBox::Yes) << false;
+        QTest::newRow("full screen, minimised") << int(QMessageBox::Yes) << true;
+    }
+
+    void aSecondPlayBringsThePlayerToTheUser()
+    {
+        QFETCH(int, answer);
+        QFETCH(bool, minimised);
+        const bool fullScreen = answer == QMessageBox::Yes;
+        QWidget* player = play(QMessageBox::StandardButton(answer));
+        auto* browser = player->findChild<QWebEngineView*>();
+        // Loaded first: the web view's first page may give the window a new surface.
+        QSignalSpy loaded(browser, &QWebEngineView::loadFinished);
+        QTRY_VERIFY_WITH_TIMEOUT(!loaded.isEmpty(), 15000);
+        const WId playerId = player->winId(), mainId = window_->winId();
+        const auto state = [&] { return windowProperty(playerId, QStringLiteral("_NET_WM_STATE")); };
+        QTRY_VERIFY_WITH_TIMEOUT(stackedAbove(playerId, mainId), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(state().contains(u"_NET_WM_STATE_FULLSCREEN"), fullScreen, 5000);
+        if (minimised) {
+            xdotool(QStringLiteral("windowminimize"), playerId);
+            QTRY_VERIFY_WITH_TIMEOUT(state().contains(u"_NET_WM_STATE_HIDDEN"), 5000);
+        } else {
+            xdotool(QStringLiteral("windowactivate"), mainId);
+            QTRY_VERIFY_WITH_TIMEOUT(stackedAbove(mainId, playerId), 5000);
+        }
+
+        // The second title, in the same player: no question, the player in sight.
+        testing_support::selectTitle(*window_, 1);
+        ModalBoxAnswerer answerer(QMessageBox::No);
+        window_->在线播放->trigger();
+        QCOMPARE(answerer.seen.size(), 0);
+        QCOMPARE(program_->player().current()->window(), player);
+        QTRY_VERIFY_WITH_TIMEOUT(stackedAbove(playerId, mainId), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(activeWindow(), playerId, 5000);
+        QVERIFY(!state().contains(u"_NET_WM_STATE_HIDDEN"));
+        QCOMPARE(state().contains(u"_NET_WM_STATE_FULLSCREEN"), fullScreen);
+        if (fullScreen)
+            QTRY_COMPARE_WITH_TIMEOUT(clientGeometry(playerId), QRect(0, 0, 1280, 800), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(browser->url(), server_.url(QStringLiteral("/a2")), 5000);
     }
 
 private:

@@ -23,6 +23,10 @@ constexpr QSize kClientSize(624, 577);
 // one pixel taller so that it still reaches the bottom edge.
 constexpr int kBrowserTop = -1;
 
+// A page that keeps crashing is loaded again at most this often, so that it
+// is never reloaded in a loop.
+constexpr qint64 kCrashReloadIntervalMs = 10000;
+
 // A caption with the close button only.
 constexpr Qt::WindowFlags kFrame =
     Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
@@ -48,12 +52,20 @@ PlayerWindow::PlayerWindow(ShowMessageFunction showMessage)
     settings->setAttribute(QWebEngineSettings::FullScreenSupportEnabled, true);
     connect(超文本浏览框1->page(), &QWebEnginePage::fullScreenRequested, this,
             &PlayerWindow::followPageFullScreen);
+    // Queued: the engine reports the end of a renderer from inside its own
+    // clean-up of that renderer, which is no place to start a new load.
+    connect(超文本浏览框1->page(), &QWebEnginePage::renderProcessTerminated, this,
+            &PlayerWindow::reloadAfterCrash, Qt::QueuedConnection);
     connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this,
             &PlayerWindow::onEscape);
     platform::centreOnScreen(this);
 }
 
-void PlayerWindow::setAddress(const QUrl& address) { 超文本浏览框1->setUrl(address); }
+void PlayerWindow::setAddress(const QUrl& address)
+{
+    writtenAddress_ = address;
+    超文本浏览框1->setUrl(address);
+}
 
 void PlayerWindow::OnPlayerWindowCreated()
 {
@@ -103,6 +115,20 @@ void PlayerWindow::onEscape()
         超文本浏览框1->triggerPageAction(QWebEnginePage::ExitFullScreen);
     else
         close();
+}
+
+void PlayerWindow::reloadAfterCrash(QWebEnginePage::RenderProcessTerminationStatus status)
+{
+    if (status == QWebEnginePage::NormalTerminationStatus)
+        return;
+    if (sinceCrashReload_.isValid() && !sinceCrashReload_.hasExpired(kCrashReloadIntervalMs))
+        return;
+    // The page's own address, where it has moved on from the one written.
+    const QUrl address = 超文本浏览框1->url().isEmpty() ? writtenAddress_ : 超文本浏览框1->url();
+    if (address.isEmpty())
+        return;
+    sinceCrashReload_.start();
+    超文本浏览框1->setUrl(address);
 }
 
 bool PlayerWindow::event(QEvent* event)

@@ -2,7 +2,10 @@
 
 #include "playback/player_window_interface.h"
 
+#include <QElapsedTimer>
+#include <QUrl>
 #include <QWebEngineFullScreenRequest>
+#include <QWebEnginePage>
 #include <QWidget>
 
 class QWebEngineView;
@@ -34,8 +37,12 @@ private:
     // returns to the state it had.
     void followPageFullScreen(QWebEngineFullScreenRequest request);
     void onEscape();
+    // A page whose renderer died is loaded again, not left blank.
+    void reloadAfterCrash(QWebEnginePage::RenderProcessTerminationStatus status);
 
     ShowMessageFunction showMessage_;
+    QUrl writtenAddress_;
+    QElapsedTimer sinceCrashReload_;
     bool pageFullScreen_ = false;
     Qt::WindowStates stateBeforePageFullScreen_;
 };

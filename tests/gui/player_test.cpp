@@ -6,6 +6,7 @@
 #include "playback/player_host.h"
 #include "tests/fixtures/worked_example.h"
 #include "tests/support/catalogue_views.h"
+#include "tests/support/video_probe.h"
 #include "tests/support/window_on_page.h"
 
 #include <QAccessible>
@@ -17,6 +18,8 @@
 #include <QWebEnginePage>
 #include <QWebEngineView>
 #include <QtTest>
+
+#include <csignal>
 
 using platform::Answer;
 using testing_support::ScriptedReply;
@@ -242,29 +245,47 @@ private slots:
 
     void aVideoWithSoundStartsWhenItsPageLoads()
     {
-        // As the demo's pages are: autoplay, not muted.
-        QFile clip(QStringLiteral(TOVELIN_SOURCE_DIR "/demo/site/media/clip-1.webm"));
-        QVERIFY(clip.open(QIODevice::ReadOnly));
-        server_.script(QStringLiteral("/clip.webm"), reply(clip.readAll()));
-        server_.script(QStringLiteral("/a1"),
-                       reply("<html><body style='margin:0'>"
-                             "<video src='/clip.webm' autoplay loop></video></body></html>"));
+        serveVideoAsFirstTitle();
+        playFirstTitle();
+        testing_support::VideoProbe video(browserOfPlayer()->page());
+        QTRY_VERIFY_WITH_TIMEOUT(video.ask().currentTime > 0.5, 15000);
+        const testing_support::VideoState state = video.ask();
+        QVERIFY(!state.paused);
+        QVERIFY(!state.muted); // with sound
+        QVERIFY(state.volume > 0);
+        const double earlier = state.currentTime;
+        QTRY_VERIFY_WITH_TIMEOUT(video.ask().currentTime > earlier, 5000); // time advancing
+    }
+
+    void aPageWhoseRendererDiesLoadsAgainOnceInTenSeconds()
+    {
+        serveVideoAsFirstTitle();
         playFirstTitle();
         QWebEngineView* browser = browserOfPlayer();
-        // Answers may arrive after this test has ended, so they land in shared state.
-        auto playing = std::make_shared<QVariantList>();
-        const auto ask = [&] {
-            browser->page()->runJavaScript(
-                QStringLiteral(
-                    "(v => v ? [v.paused, v.muted, v.currentTime] : [])(document.querySelector('video'))"),
-                [playing](const QVariant& answer) { *playing = answer.toList(); });
-            return playing->size() == 3 && playing->at(2).toDouble() > 0.5;
-        };
-        QTRY_VERIFY_WITH_TIMEOUT(ask(), 15000);
-        QCOMPARE(playing->at(0).toBool(), false); // not paused
-        QCOMPARE(playing->at(1).toBool(), false); // with sound
-        const double earlier = playing->at(2).toDouble();
-        QTRY_VERIFY_WITH_TIMEOUT(ask() && playing->at(2).toDouble() > earlier, 5000); // time advancing
+        testing_support::VideoProbe video(browser->page());
+        QTRY_VERIFY_WITH_TIMEOUT(video.ask().currentTime > 0.5, 15000);
+        QSignalSpy loads(browser, &QWebEngineView::loadStarted);
+        QSignalSpy ended(browser->page(), &QWebEnginePage::renderProcessTerminated);
+
+        killRenderer(browser);
+        QTRY_COMPARE_WITH_TIMEOUT(ended.size(), 1, 5000);
+        QElapsedTimer sinceCrash;
+        sinceCrash.start();
+        QTRY_COMPARE_WITH_TIMEOUT(loads.size(), 1, 5000);
+        QCOMPARE(browser->url(), address(1));
+        // Its video plays again, from its new renderer.
+        video.reset();
+        QTRY_VERIFY_WITH_TIMEOUT(video.ask().found && !video.ask().paused, 15000);
+        const double restarted = video.ask().currentTime;
+        QTRY_VERIFY_WITH_TIMEOUT(video.ask().currentTime > restarted, 5000);
+
+        // Dead again within the 10 s, it is left alone. That nothing loads can
+        // only be watched: for the rest of those 10 s.
+        killRenderer(browser);
+        QTRY_COMPARE_WITH_TIMEOUT(ended.size(), 2, 5000);
+        QVERIFY2(sinceCrash.elapsed() < 10000, "the first reload took the whole interval");
+        QTest::qWait(int(10000 - sinceCrash.elapsed()));
+        QCOMPARE(loads.size(), 1);
     }
 
 private:
@@ -288,6 +309,25 @@ private:
         selectCategory(0);
         selectTitle(0);
         window_->在线播放->trigger();
+    }
+
+    // As the demo's pages are: autoplay, not muted.
+    void serveVideoAsFirstTitle()
+    {
+        QFile clip(QStringLiteral(TOVELIN_SOURCE_DIR "/demo/site/media/clip-1.webm"));
+        QVERIFY(clip.open(QIODevice::ReadOnly));
+        server_.script(QStringLiteral("/clip.webm"), reply(clip.readAll()));
+        server_.script(QStringLiteral("/a1"),
+                       reply("<html><body style='margin:0'>"
+                             "<video src='/clip.webm' autoplay loop></video></body></html>"));
+    }
+
+    // As a crash or the system's out-of-memory killer ends it.
+    static void killRenderer(QWebEngineView* browser)
+    {
+        const qint64 renderer = browser->page()->renderProcessPid();
+        QVERIFY(renderer > 0);
+        QCOMPARE(::kill(pid_t(renderer), SIGKILL), 0);
     }
 
     void closePlayer()

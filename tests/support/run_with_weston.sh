@@ -8,7 +8,10 @@
 set -euo pipefail
 
 for tool in weston weston-debug setpriv; do
-    command -v "$tool" >/dev/null || { echo "run_with_weston.sh: $tool is missing (scripts/setup installs it)" >&2; exit 1; }
+    if ! command -v "$tool" >/dev/null; then
+        echo "run_with_weston.sh: $tool is missing (scripts/setup installs it)" >&2
+        exit 1
+    fi
 done
 
 unset DISPLAY XAUTHORITY DBUS_SESSION_BUS_ADDRESS
@@ -18,7 +21,7 @@ export WAYLAND_DISPLAY=tovelin-test
 export QT_QPA_PLATFORM=wayland
 export TOVELIN_OUTPUT_SIZE=1280x800
 
-weston_pid= test_pid=
+weston_pid='' test_pid=''
 stop() {
     [ -z "$test_pid" ] || kill "$test_pid" 2>/dev/null || true
     if [ -n "$weston_pid" ]; then
@@ -36,7 +39,7 @@ setpriv --pdeathsig TERM -- weston --backend=headless-backend.so --use-pixman --
     --log="$XDG_RUNTIME_DIR/weston.log" &
 weston_pid=$!
 
-# Weston makes its socket once its output and shell are up.
+# Clients that connect once the socket is there are served when weston's set-up is done.
 deadline=$((SECONDS + 20))
 until [ -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" ]; do
     if ! kill -0 "$weston_pid" 2>/dev/null || [ $SECONDS -ge $deadline ]; then

@@ -1,0 +1,305 @@
+// The program on a Wayland desktop: weston with its desktop shell and no X
+// server in reach (run_with_weston.sh). The program is started in-process as
+// main() starts it, so that the test can drive its popup and its message boxes
+// as a user does (Wayland lets no other client send input) and read the page's
+// video. Where the windows stand is read from the compositor itself: its scene
+// graph, as weston-debug prints it.
+
+#include "app/program.h"
+#include "platform/window_tray_icon.h"
+#include "playback/player_host.h"
+#include "tests/fixtures/worked_example.h"
+#include "tests/support/catalogue_views.h"
+#include "tests/support/modal_box_answerer.h"
+#include "tests/support/scripted_server.h"
+#include "ui/main_window/main_window.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QMenu>
+#include <QMutex>
+#include <QPointer>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QWebEnginePage>
+#include <QWebEngineView>
+#include <QtTest>
+
+#include <unistd.h>
+
+#include <utility>
+
+using testing_support::ModalBoxAnswerer;
+
+namespace {
+
+// Weston's desktop shell keeps full-screen windows in a layer of their own.
+constexpr quint32 kFullScreenLayer = 0xb0000000;
+
+struct CompositorView
+{
+    quint32 layer = 0;
+    QRect geometry;
+};
+
+// What the compositor shows: its output's size and this process's views.
+struct CompositorScene
+{
+    QSize output;
+    QList<CompositorView> ours;
+};
+
+CompositorScene compositorScene()
+{
+    QProcess debug;
+    debug.start(QStringLiteral("weston-debug"), {QStringLiteral("scene-graph")});
+    debug.waitForFinished(5000);
+    CompositorScene scene;
+    quint32 layer = 0;
+    bool inOurView = false;
+    const QRegularExpression layerLine(QStringLiteral("^Layer \\d+ \\(pos 0x([0-9a-f]+)\\)"));
+    const QRegularExpression viewLine(QStringLiteral("^\\s+View \\d+ \\(.*PID (\\d+),"));
+    const QRegularExpression position(
+        QStringLiteral("position: \\((-?\\d+), (-?\\d+)\\) -> \\((-?\\d+), (-?\\d+)\\)"));
+    const QRegularExpression mode(QStringLiteral("^\\s+mode: (\\d+)x(\\d+)"));
+    for (const QString& line : QString::fromUtf8(debug.readAllStandardOutput()).split(u'\n')) {
+        if (const auto match = mode.match(line); match.hasMatch() && scene.output.isEmpty())
+            scene.output = QSize(match.captured(1).toInt(), match.captured(2).toInt());
+        if (const auto match = layerLine.match(line); match.hasMatch()) {
+            layer = match.captured(1).toUInt(nullptr, 16);
+            inOurView = false;
+        } else if (const auto match = viewLine.match(line); match.hasMatch()) {
+            inOurView = match.captured(1).toLongLong() == getpid();
+        } else if (const auto match = position.match(line); match.hasMatch() && inOurView) {
+            const QPoint from(match.captured(1).toInt(), match.captured(2).toInt());
+            const QPoint to(match.captured(3).toInt(), match.captured(4).toInt());
+            scene.ours.append({layer, QRect(from, to - QPoint(1, 1))});
+        }
+    }
+    return scene;
+}
+
+QSize outputSizeGivenToWeston()
+{
+    const QList<QByteArray> size = qgetenv("TOVELIN_OUTPUT_SIZE").split('x');
+    return size.size() == 2 ? QSize(size[0].toInt(), size[1].toInt()) : QSize();
+}
+
+// Qt's warnings and worse, while the program runs, from any thread; each is
+// passed on to the handler that was in place (QtTest's, which logs it).
+QMutex warningsLock;
+QStringList& warnings()
+{
+    static QStringList seen;
+    return seen;
+}
+
+QStringList takeWarnings()
+{
+    const QMutexLocker locked(&warningsLock);
+    return std::exchange(warnings(), {});
+}
+
+QtMessageHandler& qtHandler()
+{
+    static QtMessageHandler handler = nullptr;
+    return handler;
+}
+
+void recordWarnings(QtMsgType type, const QMessageLogContext& context, const QString& text)
+{
+    if (type != QtDebugMsg && type != QtInfoMsg) {
+        const QMutexLocker locked(&warningsLock);
+        warnings().append(QStringLiteral("%1: %2").arg(QString::fromLatin1(context.category), text));
+    }
+    qtHandler()(type, context, text);
+}
+
+} // namespace
+
+class WaylandDesktopTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // One run of the program for the whole test, as a user has it: when its
+    // main window ends, so does the program (event loops return at once).
+    void initTestCase()
+    {
+        // Installed here: QtTest puts its own handler in place as it starts.
+        qtHandler() = qInstallMessageHandler(recordWarnings);
+        QVERIFY2(!qEnvironmentVariableIsSet("DISPLAY"), "the test must not reach an X server");
+        QCOMPARE(QGuiApplication::platformName(), QStringLiteral("wayland"));
+        // The player asks X11 for no taskbar entry only through this interface.
+        QVERIFY(qGuiApp->nativeInterface<QNativeInterface::QX11Application>() == nullptr);
+        // Nothing answers for a notification area: no StatusNotifier host on a bus.
+        QVERIFY(!platform::WindowTrayIcon::notificationAreaExists());
+        // The output as weston was told to make it, and as it tells the program.
+        QVERIFY(!outputSizeGivenToWeston().isEmpty());
+        QCOMPARE(compositorScene().output, outputSizeGivenToWeston());
+        QTRY_COMPARE(QGuiApplication::primaryScreen()->geometry().size(), outputSizeGivenToWeston());
+
+        QFile clip(QStringLiteral(TOVELIN_SOURCE_DIR "/demo/site/media/clip-1.webm"));
+        QVERIFY(clip.open(QIODevice::ReadOnly));
+        testing_support::ScriptedReply video;
+        video.body = clip.readAll();
+        server_.script(QStringLiteral("/clip.webm"), video);
+        // As the demo's pages are: autoplay, not muted.
+        testing_support::ScriptedReply watchPage;
+        watchPage.body =
+            "<html><body style='margin:0'><video src='/clip.webm' autoplay loop></video></body></html>";
+        std::string catalogue = fixtures::workedExamplePage();
+        for (int i = 1; i <= 5; ++i) {
+            const QUrl address = server_.url(QStringLiteral("/a%1").arg(i));
+            catalogue.replace(catalogue.find("A" + std::to_string(i)), 2, address.toString().toStdString());
+            server_.script(address.path(), watchPage);
+        }
+        testing_support::ScriptedReply page;
+        page.body = QByteArray::fromStdString(catalogue);
+        server_.script(QStringLiteral("/"), page);
+
+        // Started as main() starts it.
+        program_ = std::make_unique<app::Program>(state_, app::FixedAddresses{server_.url(), {}, {}, {}});
+        window_ = &program_->window();
+        QSignalSpy startedUp(program_.get(), &app::Program::startUpFinished);
+        app::start(*qApp, *program_);
+        QTRY_VERIFY(!startedUp.isEmpty());
+        QVERIFY(!window_.isNull());
+    }
+
+    void cleanupTestCase()
+    {
+        program_.reset();
+        qInstallMessageHandler(qtHandler());
+    }
+
+    void init() { takeWarnings(); }
+
+    void cleanup()
+    {
+        // No warning came while the program ran: from the centring of windows
+        // that the compositor places itself, the minimising, the player.
+        const QStringList seen = takeWarnings();
+        QVERIFY2(seen.isEmpty(), qPrintable(seen.join(u'\n')));
+    }
+
+    void theTreeFillsAndATitlePlaysFullScreenWithSoundFromThePopup()
+    {
+        QCOMPARE(testing_support::shownTexts(testing_support::categoryTree(*window_)),
+                 QStringList({"Basics", "Drawing", "Sound"}));
+        playFromThePopup(QMessageBox::Yes);
+        if (QTest::currentTestFailed())
+            return;
+
+        // The compositor made the player full screen at the output's size, and
+        // shows it there, over the shell's panel.
+        QTRY_VERIFY(player_->isFullScreen());
+        QTRY_COMPARE(player_->size(), outputSizeGivenToWeston());
+        QCOMPARE(player_->screen()->geometry().size(), outputSizeGivenToWeston());
+        const QRect output(QPoint(0, 0), outputSizeGivenToWeston());
+        const auto playerCoversOutput = [&] {
+            for (const CompositorView& view : compositorScene().ours)
+                if (view.layer == kFullScreenLayer && view.geometry == output)
+                    return true;
+            return false;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(playerCoversOutput(), 5000);
+
+        verifyVideoPlaysWithSound();
+    }
+
+    // Last: it leaves the main window minimised.
+    void closingAnsweredYesMinimisesTheWindowAndTheProgramRunsOn()
+    {
+        // The player's own window stands where the compositor puts it.
+        playFromThePopup(QMessageBox::No);
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(player_->size(), QSize(624, 577));
+        QTRY_COMPARE_WITH_TIMEOUT(compositorScene().ours.size(), 2, 5000); // the main window and the player
+        verifyVideoPlaysWithSound();
+        if (QTest::currentTestFailed())
+            return;
+
+        ModalBoxAnswerer answerer(QMessageBox::Yes);
+        QVERIFY(!window_->close());
+        QCOMPARE(answerer.seen.size(), 1);
+        QCOMPARE(answerer.seen.first().text, QStringLiteral("是否隐藏到托盘图标？"));
+        QCOMPARE(answerer.seen.first().title, QStringLiteral("选择"));
+        QVERIFY(!window_->trayIcon().isShown());
+        // Still a window of the desktop's, not hidden, not destroyed; Wayland
+        // tells a client nothing of being minimised, so the compositor says it:
+        // the main window's view has left the scene and the player's is there.
+        QVERIFY(!window_->isHidden());
+        QTRY_COMPARE_WITH_TIMEOUT(compositorScene().ours.size(), 1, 5000);
+        QVERIFY(!window_.isNull());
+        QVERIFY(program_->player().current() != nullptr);
+        verifyVideoPlaysWithSound();
+    }
+
+private:
+    // Right button on the first title, 在线播放 in the popup, the answer to
+    // the full-screen question clicked; the player window it opens becomes
+    // player_. An open player is closed first, so that the question comes again.
+    void playFromThePopup(QMessageBox::StandardButton answer)
+    {
+        if (playback::PlayerWindowInterface* open = program_->player().current()) {
+            open->window()->close();
+            QTRY_VERIFY(program_->player().current() == nullptr);
+        }
+        testing_support::selectCategory(*window_, 0);
+        testing_support::selectTitle(*window_, 0);
+        QAbstractItemView* list = testing_support::titleList(*window_);
+        const QPoint onTitle = list->visualRect(list->model()->index(0, 0)).center();
+        QTest::mouseClick(list->viewport(), Qt::RightButton, {}, onTitle);
+        QTRY_VERIFY(window_->播放->isVisible());
+        ModalBoxAnswerer answerer(answer);
+        QTest::mouseClick(window_->播放, Qt::LeftButton, {},
+                          window_->播放->actionGeometry(window_->在线播放).center());
+        QCOMPARE(answerer.seen.size(), 1);
+        QCOMPARE(answerer.seen.first().text, QStringLiteral("是否全屏显示视频？"));
+        QVERIFY(program_->player().current() != nullptr);
+        player_ = program_->player().current()->window();
+    }
+
+    // Playing, not muted, at a volume above zero, its time advancing.
+    void verifyVideoPlaysWithSound()
+    {
+        auto* browser = player_->findChild<QWebEngineView*>();
+        QVERIFY(browser != nullptr);
+        // Answers may arrive after this test has ended, so they land in shared state.
+        auto state = std::make_shared<QVariantList>();
+        const auto ask = [&] {
+            browser->page()->runJavaScript(
+                QStringLiteral("(v => v ? [v.paused, v.muted, v.volume, v.currentTime] : [])"
+                               "(document.querySelector('video'))"),
+                [state](const QVariant& answer) { *state = answer.toList(); });
+            return state->size() == 4;
+        };
+        // Early in the clip's 3 s, so that its time has room to grow before it loops.
+        const auto time = [&] { return state->at(3).toDouble(); };
+        QTRY_VERIFY_WITH_TIMEOUT(ask() && time() > 0.2 && time() < 2, 15000);
+        QCOMPARE(state->at(0).toBool(), false); // playing
+        QCOMPARE(state->at(1).toBool(), false); // not muted
+        QVERIFY(state->at(2).toDouble() > 0);   // volume
+        const double earlier = time();
+        QTRY_VERIFY_WITH_TIMEOUT(ask() && time() > earlier, 5000);
+    }
+
+    testing_support::ScriptedServer server_;
+    catalogue::ProgramState state_;
+    std::unique_ptr<app::Program> program_;
+    QPointer<ui::MainWindow> window_; // destroyed when it closes for good
+    QPointer<QWidget> player_;
+};
+
+int main(int argc, char** argv)
+{
+    app::prepareApplication();
+    QApplication application(argc, argv);
+    WaylandDesktopTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "wayland_desktop_test.moc"

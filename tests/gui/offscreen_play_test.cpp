@@ -63,7 +63,7 @@ private slots:
 
         // Offscreen pages show nothing, but their videos do run.
         testing_support::VideoProbe video(browser->page());
-        QTRY_VERIFY_WITH_TIMEOUT(video.ask().currentTime > 0.5, 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(testing_support::earlyInClip(video.ask()), 15000);
         QVERIFY(!video.ask().paused);
         const double earlier = video.ask().currentTime;
         QTRY_VERIFY_WITH_TIMEOUT(video.ask().currentTime > earlier, 5000);

@@ -248,7 +248,7 @@ private slots:
         serveVideoAsFirstTitle();
         playFirstTitle();
         testing_support::VideoProbe video(browserOfPlayer()->page());
-        QTRY_VERIFY_WITH_TIMEOUT(video.ask().currentTime > 0.5, 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(testing_support::earlyInClip(video.ask()), 15000);
         const testing_support::VideoState state = video.ask();
         QVERIFY(!state.paused);
         QVERIFY(!state.muted); // with sound
@@ -263,7 +263,7 @@ private slots:
         playFirstTitle();
         QWebEngineView* browser = browserOfPlayer();
         testing_support::VideoProbe video(browser->page());
-        QTRY_VERIFY_WITH_TIMEOUT(video.ask().currentTime > 0.5, 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(video.ask().currentTime > 0.2, 15000);
         QSignalSpy loads(browser, &QWebEngineView::loadStarted);
         QSignalSpy ended(browser->page(), &QWebEnginePage::renderProcessTerminated);
 
@@ -275,7 +275,8 @@ private slots:
         QCOMPARE(browser->url(), address(1));
         // Its video plays again, from its new renderer.
         video.reset();
-        QTRY_VERIFY_WITH_TIMEOUT(video.ask().found && !video.ask().paused, 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(testing_support::earlyInClip(video.ask()), 15000);
+        QVERIFY(!video.ask().paused);
         const double restarted = video.ask().currentTime;
         QTRY_VERIFY_WITH_TIMEOUT(video.ask().currentTime > restarted, 5000);
 

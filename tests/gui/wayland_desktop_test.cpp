@@ -12,6 +12,7 @@
 #include "tests/support/catalogue_views.h"
 #include "tests/support/modal_box_answerer.h"
 #include "tests/support/scripted_server.h"
+#include "tests/support/video_probe.h"
 #include "ui/main_window/main_window.h"
 
 #include <QApplication>
@@ -268,23 +269,13 @@ private:
     {
         auto* browser = player_->findChild<QWebEngineView*>();
         QVERIFY(browser != nullptr);
-        // Answers may arrive after this test has ended, so they land in shared state.
-        auto state = std::make_shared<QVariantList>();
-        const auto ask = [&] {
-            browser->page()->runJavaScript(
-                QStringLiteral("(v => v ? [v.paused, v.muted, v.volume, v.currentTime] : [])"
-                               "(document.querySelector('video'))"),
-                [state](const QVariant& answer) { *state = answer.toList(); });
-            return state->size() == 4;
-        };
-        // Early in the clip's 3 s, so that its time has room to grow before it loops.
-        const auto time = [&] { return state->at(3).toDouble(); };
-        QTRY_VERIFY_WITH_TIMEOUT(ask() && time() > 0.2 && time() < 2, 15000);
-        QCOMPARE(state->at(0).toBool(), false); // playing
-        QCOMPARE(state->at(1).toBool(), false); // not muted
-        QVERIFY(state->at(2).toDouble() > 0);   // volume
-        const double earlier = time();
-        QTRY_VERIFY_WITH_TIMEOUT(ask() && time() > earlier, 5000);
+        testing_support::VideoProbe video(browser->page());
+        QTRY_VERIFY_WITH_TIMEOUT(testing_support::earlyInClip(video.ask()), 15000);
+        const testing_support::VideoState state = video.ask();
+        QVERIFY(!state.paused);
+        QVERIFY(!state.muted);
+        QVERIFY(state.volume > 0);
+        QTRY_VERIFY_WITH_TIMEOUT(video.ask().currentTime > state.currentTime, 5000);
     }
 
     testing_support::ScriptedServer server_;

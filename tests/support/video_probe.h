@@ -18,6 +18,12 @@ struct VideoState
     double currentTime = 0;
 };
 
+// Early in a short looping clip: its time has room to grow before it starts over.
+inline bool earlyInClip(const VideoState& state)
+{
+    return state.found && state.currentTime > 0.2 && state.currentTime < 2;
+}
+
 class VideoProbe
 {
 public:

@@ -65,6 +65,9 @@ void start(QApplication& application, Program& program)
     icon.addFile(QStringLiteral(":/pictures/tovelin-16.png"), QSize(16, 16));
     icon.addFile(QStringLiteral(":/pictures/tovelin-32.png"), QSize(32, 32));
     application.setWindowIcon(icon);
+    // Wayland carries no window icon: the desktop takes the icon and the name
+    // of a taskbar entry from the desktop file that the window's id names.
+    QGuiApplication::setDesktopFileName(QStringLiteral(TOVELIN_APP_ID));
     // The main window may be hidden in the tray while the player is closed.
     application.setQuitOnLastWindowClosed(false);
     ui::MainWindow& window = program.window();

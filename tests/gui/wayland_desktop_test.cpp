@@ -40,6 +40,7 @@ constexpr quint32 kFullScreenLayer = 0xb0000000;
 
 struct CompositorView
 {
+    QString appId;
     quint32 layer = 0;
     QRect geometry;
 };
@@ -58,9 +59,10 @@ CompositorScene compositorScene()
     debug.waitForFinished(5000);
     CompositorScene scene;
     quint32 layer = 0;
+    QString appId;
     bool inOurView = false;
     const QRegularExpression layerLine(QStringLiteral("^Layer \\d+ \\(pos 0x([0-9a-f]+)\\)"));
-    const QRegularExpression viewLine(QStringLiteral("^\\s+View \\d+ \\(.*PID (\\d+),"));
+    const QRegularExpression viewLine(QStringLiteral("^\\s+View \\d+ \\(.*PID (\\d+),(?:.* of ([^ ,]+), 0x)?"));
     const QRegularExpression position(
         QStringLiteral("position: \\((-?\\d+), (-?\\d+)\\) -> \\((-?\\d+), (-?\\d+)\\)"));
     const QRegularExpression mode(QStringLiteral("^\\s+mode: (\\d+)x(\\d+)"));
@@ -72,10 +74,11 @@ CompositorScene compositorScene()
             inOurView = false;
         } else if (const auto match = viewLine.match(line); match.hasMatch()) {
             inOurView = match.captured(1).toLongLong() == getpid();
+            appId = match.captured(2);
         } else if (const auto match = position.match(line); match.hasMatch() && inOurView) {
             const QPoint from(match.captured(1).toInt(), match.captured(2).toInt());
             const QPoint to(match.captured(3).toInt(), match.captured(4).toInt());
-            scene.ours.append({layer, QRect(from, to - QPoint(1, 1))});
+            scene.ours.append({appId, layer, QRect(from, to - QPoint(1, 1))});
         }
     }
     return scene;
@@ -219,6 +222,9 @@ private slots:
             return;
         QCOMPARE(player_->size(), QSize(624, 577));
         QTRY_COMPARE_WITH_TIMEOUT(compositorScene().ours.size(), 2, 5000); // the main window and the player
+        // Each window names the desktop file its taskbar entry takes its icon and name from.
+        for (const CompositorView& view : compositorScene().ours)
+            QCOMPARE(view.appId, QStringLiteral("io.github.tovelin.Tovelin"));
         verifyVideoPlaysWithSound();
         if (QTest::currentTestFailed())
             return;

@@ -19,6 +19,14 @@ QString probePath() { return QCoreApplication::applicationDirPath() + QStringLit
 const QByteArray kLoaded = "loaded 3"; // the worked example's three categories
 const QString kRefused = QStringLiteral("不能打开多个软件！");
 
+// A copy of the program's start-up; a loaded one runs until it is let go.
+void start(QProcess& copy, const QUrl& catalogue) { copy.start(probePath(), {catalogue.toString()}); }
+void letGo(QProcess& copy)
+{
+    copy.closeWriteChannel();
+    QVERIFY(copy.state() == QProcess::NotRunning || copy.waitForFinished());
+}
+
 // The first line a copy printed: its outcome.
 QByteArray outcomeOf(QProcess& copy) { return copy.readLine().trimmed(); }
 
@@ -78,32 +86,32 @@ private slots:
     void secondCopyIsRefusedWhileTheFirstRuns()
     {
         QProcess first;
-        first.start(probePath(), {server_.url().toString(), QStringLiteral("4000")});
+        start(first, server_.url());
         QTRY_VERIFY_WITH_TIMEOUT(first.canReadLine(), 10000);
         QCOMPARE(outcomeOf(first), kLoaded);
 
         QProcess second;
-        second.start(probePath(), {server_.url().toString(), QStringLiteral("0")});
+        start(second, server_.url());
         QTRY_VERIFY_WITH_TIMEOUT(second.state() == QProcess::NotRunning, 10000);
         QCOMPARE(QString::fromUtf8(outcomeOf(second)), kRefused);
         QCOMPARE(first.state(), QProcess::Running);
-        first.kill();
-        first.waitForFinished();
+        letGo(first);
     }
 
     void aKilledCopyDoesNotBlockTheNextStart()
     {
         QProcess crashed;
-        crashed.start(probePath(), {server_.url().toString(), QStringLiteral("60000")});
+        start(crashed, server_.url());
         QTRY_VERIFY_WITH_TIMEOUT(crashed.canReadLine(), 10000);
         ::kill(pid_t(crashed.processId()), SIGKILL);
         QVERIFY(crashed.waitForFinished());
 
         QProcess next;
-        next.start(probePath(), {server_.url().toString(), QStringLiteral("0")});
+        start(next, server_.url());
         // The server answers from this process's event loop, so wait without blocking it.
-        QTRY_VERIFY_WITH_TIMEOUT(next.state() == QProcess::NotRunning, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(next.canReadLine(), 10000);
         QCOMPARE(outcomeOf(next), kLoaded);
+        letGo(next);
     }
 
     void ofTwentySimultaneousStartsExactlyOneRuns()
@@ -111,12 +119,12 @@ private slots:
         std::vector<std::unique_ptr<QProcess>> copies;
         for (int i = 0; i < 20; ++i) {
             copies.push_back(std::make_unique<QProcess>());
-            copies.back()->start(probePath(), {server_.url().toString(), QStringLiteral("3000")});
+            start(*copies.back(), server_.url());
         }
-        QTRY_VERIFY_WITH_TIMEOUT(
-            std::all_of(copies.begin(), copies.end(),
-                        [](const auto& copy) { return copy->state() == QProcess::NotRunning; }),
-            60000);
+        // Every copy has told its outcome; the one that runs holds its lock meanwhile.
+        QTRY_VERIFY_WITH_TIMEOUT(std::all_of(copies.begin(), copies.end(),
+                                             [](const auto& copy) { return copy->canReadLine(); }),
+                                 60000);
         int loaded = 0, refused = 0;
         for (const auto& copy : copies) {
             const QByteArray outcome = outcomeOf(*copy);
@@ -125,6 +133,8 @@ private slots:
         }
         QCOMPARE(loaded, 1);
         QCOMPARE(refused, 19);
+        for (const auto& copy : copies)
+            letGo(*copy);
     }
 
     // A runtime folder that cannot hold the lock is no sign of another copy:
@@ -170,21 +180,20 @@ private slots:
         QVERIFY2(lock.startsWith((setUp == u"runtime" ? environment.runtime : environment.temp) + u'/'),
                  qPrintable(lock));
 
-        const auto start = [&](QProcess& copy, int holdMs) {
-            copy.setProcessEnvironment(environment.forCopies());
-            copy.setWorkingDirectory(working);
-            copy.start(probePath(), {server_.url().toString(), QString::number(holdMs)});
-        };
         QProcess first, second;
-        start(first, 60000);
+        for (QProcess* copy : {&first, &second}) {
+            copy->setProcessEnvironment(environment.forCopies());
+            copy->setWorkingDirectory(working);
+        }
+        start(first, server_.url());
         QTRY_VERIFY_WITH_TIMEOUT(first.canReadLine(), 10000);
         QCOMPARE(outcomeOf(first), kLoaded);
         QCOMPARE(QFileInfo::exists(lock), guarded);
-        start(second, 0);
-        QTRY_VERIFY_WITH_TIMEOUT(second.state() == QProcess::NotRunning, 10000);
+        start(second, server_.url());
+        QTRY_VERIFY_WITH_TIMEOUT(second.canReadLine(), 10000);
         QCOMPARE(QString::fromUtf8(outcomeOf(second)), guarded ? kRefused : QString::fromUtf8(kLoaded));
-        first.kill();
-        first.waitForFinished();
+        letGo(first);
+        letGo(second);
         QCOMPARE(QDir(working).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
     }
 

@@ -48,7 +48,9 @@ void Program::bindHandlers()
             [this] { guarded([this] { playback::OnCategorySelected(*window_, state_); }); });
     connect(window.超级列表框1, &ui::TitleListView::rightButtonDown, this,
             [this] { guarded([this] { playback::OnTitleListRightButtonDown(*window_); }); });
-    const auto playOnline = [this] { guarded([this] { playback::OnPlayOnline(*window_, state_, *player_); }); };
+    const auto playOnline = [this] {
+        guarded([this] { playback::OnPlayOnline(*window_, state_, *player_); });
+    };
     connect(window.在线播放, &QAction::triggered, this, playOnline);
     // A double-click or Enter on a title plays it just as 在线播放 does.
     connect(window.超级列表框1, &ui::TitleListView::playRequested, this, playOnline);

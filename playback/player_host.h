@@ -24,7 +24,8 @@ public:
     static QStringList installedModuleFolders();
 
     // Creates the window, runs its created handler and shows it; or gives the
-    // open one, shown again, raised and activated. Null when no usable player module is found: errorString() says why.
+    // open one, shown again, raised and activated. Null when no usable player module is found: errorString()
+    // says why.
     PlayerWindowInterface* load();
     PlayerWindowInterface* current() const;
     QString errorString() const { return error_; }

@@ -93,7 +93,8 @@ QList<WId> stackingOrder()
     const QString list =
         run(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_CLIENT_LIST_STACKING")});
     QList<WId> windows;
-    for (const QRegularExpressionMatch& match : QRegularExpression(QStringLiteral("0x[0-9a-f]+")).globalMatch(list))
+    for (const QRegularExpressionMatch& match :
+         QRegularExpression(QStringLiteral("0x[0-9a-f]+")).globalMatch(list))
         windows.append(WId(match.captured().toULongLong(nullptr, 16)));
     return windows;
 }

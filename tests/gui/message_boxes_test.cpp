@@ -31,7 +31,8 @@ private slots:
         const QStringList yesNo = {QStringLiteral("否(&N)"), QStringLiteral("是(&Y)")};
         QTest::newRow("update question") << stale << false << false << "已有最新版本，是否更新" << yesNo;
         // The version is checked first: a second copy of an outdated program is told to update.
-        QTest::newRow("second copy, another version") << stale << true << false << "已有最新版本，是否更新" << yesNo;
+        QTest::newRow("second copy, another version")
+            << stale << true << false << "已有最新版本，是否更新" << yesNo;
         QTest::newRow("second copy") << good << true << false << "不能打开多个软件！"
                                      << QStringList{QStringLiteral("确定")};
         QTest::newRow("hide to tray") << good << false << true << "是否隐藏到托盘图标？" << yesNo;

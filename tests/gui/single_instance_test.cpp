@@ -122,9 +122,9 @@ private slots:
             start(*copies.back(), server_.url());
         }
         // Every copy has told its outcome; the one that runs holds its lock meanwhile.
-        QTRY_VERIFY_WITH_TIMEOUT(std::all_of(copies.begin(), copies.end(),
-                                             [](const auto& copy) { return copy->canReadLine(); }),
-                                 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            std::all_of(copies.begin(), copies.end(), [](const auto& copy) { return copy->canReadLine(); }),
+            60000);
         int loaded = 0, refused = 0;
         for (const auto& copy : copies) {
             const QByteArray outcome = outcomeOf(*copy);
@@ -145,7 +145,8 @@ private slots:
         QTest::addColumn<QString>("setUp");
         QTest::addColumn<bool>("guarded");
         QTest::newRow("runtime folder usable") << "runtime" << true;
-        QTest::newRow("runtime folder unset, its default not a folder") << "default runtime is a file" << true;
+        QTest::newRow("runtime folder unset, its default not a folder")
+            << "default runtime is a file" << true;
         QTest::newRow("runtime folder not a folder") << "runtime is a file" << true;
         QTest::newRow("no folder can hold a lock") << "nowhere" << false;
     }
@@ -156,8 +157,8 @@ private slots:
         QFETCH(bool, guarded);
         QTemporaryDir scratch;
         QVERIFY(scratch.isValid());
-        const QString working = scratch.filePath(QStringLiteral("working")), notAFolder = scratch.filePath(
-                                                                                  QStringLiteral("file"));
+        const QString working = scratch.filePath(QStringLiteral("working")),
+                      notAFolder = scratch.filePath(QStringLiteral("file"));
         QVERIFY(QDir().mkpath(working));
         makeFile(notAFolder);
         Environment environment{QString(), scratch.filePath(QStringLiteral("temp"))};
@@ -165,11 +166,12 @@ private slots:
         if (setUp == u"runtime") {
             environment.runtime = scratch.filePath(QStringLiteral("runtime"));
             QVERIFY(QDir().mkpath(environment.runtime));
-            QVERIFY(QFile::setPermissions(environment.runtime, QFile::ReadOwner | QFile::WriteOwner |
-                                                                   QFile::ExeOwner));
+            QVERIFY(QFile::setPermissions(environment.runtime,
+                                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
         } else if (setUp == u"default runtime is a file") {
             // Where Qt looks when XDG_RUNTIME_DIR is unset, as when a sudo run left it behind.
-            makeFile(environment.temp + QStringLiteral("/runtime-") + QString::fromLocal8Bit(getpwuid(getuid())->pw_name));
+            makeFile(environment.temp + QStringLiteral("/runtime-") +
+                     QString::fromLocal8Bit(getpwuid(getuid())->pw_name));
         } else if (setUp == u"runtime is a file") {
             environment.runtime = notAFolder;
         } else {
@@ -194,7 +196,8 @@ private slots:
         QCOMPARE(QString::fromUtf8(outcomeOf(second)), guarded ? kRefused : QString::fromUtf8(kLoaded));
         letGo(first);
         letGo(second);
-        QCOMPARE(QDir(working).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
+        QCOMPARE(QDir(working).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                 QStringList());
     }
 
 private:

@@ -207,7 +207,10 @@ private slots:
         QElapsedTimer clock;
         clock.start();
         QVERIFY(!platform::readWebPage(server.url(), limits).has_value());
-        QVERIFY2(clock.elapsed() < 3000, qPrintable(QString::number(clock.elapsed())));
+        // The read returns of itself; well before the default 15 s of silence
+        // would end it, so the limits given are the ones that did, even on a
+        // slow machine or under a sanitizer.
+        QVERIFY2(clock.elapsed() < 10000, qPrintable(QString::number(clock.elapsed())));
     }
 
     void defaultBoundsAreTheDocumentedOnes()

@@ -13,6 +13,26 @@
 using platform::Answer;
 using platform::WindowTrayIcon;
 
+namespace {
+
+// The strip of the tray host (trayer's panel), as the X server has it.
+QRect trayHostGeometry()
+{
+    QProcess xdotool;
+    xdotool.start(QStringLiteral("xdotool"),
+                  {QStringLiteral("search"), QStringLiteral("--classname"), QStringLiteral("panel"),
+                   QStringLiteral("getwindowgeometry"), QStringLiteral("--shell")});
+    xdotool.waitForFinished(5000);
+    QMap<QString, int> values;
+    for (const QByteArray& line : xdotool.readAllStandardOutput().split('\n'))
+        if (const qsizetype equals = line.indexOf('='); equals > 0)
+            values[QString::fromLatin1(line.left(equals))] = line.mid(equals + 1).toInt();
+    return {values.value(QStringLiteral("X")), values.value(QStringLiteral("Y")),
+            values.value(QStringLiteral("WIDTH")), values.value(QStringLiteral("HEIGHT"))};
+}
+
+} // namespace
+
 class TrayTest : public testing_support::MainWindowFixture
 {
     Q_OBJECT
@@ -56,10 +76,10 @@ private slots:
         QVERIFY(!window_->close());
         auto* icon = window_->findChild<QSystemTrayIcon*>();
         QVERIFY(icon != nullptr);
-        // The tray host stands at the top right of the screen, its newest icon at the right end.
-        const QRect screen = window_->screen()->geometry();
-        const QPoint centre(screen.right() - 12, screen.top() + 12);
-        QTest::qWait(500);
+        // Clicked where it stands once the tray host has taken it in.
+        QTRY_VERIFY_WITH_TIMEOUT(!icon->geometry().isEmpty() && trayHostGeometry().contains(icon->geometry()),
+                                 5000);
+        const QPoint centre = icon->geometry().center();
         QProcess::execute(QStringLiteral("xdotool"),
                           {QStringLiteral("mousemove"), QString::number(centre.x()),
                            QString::number(centre.y()), QStringLiteral("click"), QStringLiteral("1")});

@@ -62,7 +62,8 @@ CompositorScene compositorScene()
     QString appId;
     bool inOurView = false;
     const QRegularExpression layerLine(QStringLiteral("^Layer \\d+ \\(pos 0x([0-9a-f]+)\\)"));
-    const QRegularExpression viewLine(QStringLiteral("^\\s+View \\d+ \\(.*PID (\\d+),(?:.* of ([^ ,]+), 0x)?"));
+    const QRegularExpression viewLine(
+        QStringLiteral("^\\s+View \\d+ \\(.*PID (\\d+),(?:.* of ([^ ,]+), 0x)?"));
     const QRegularExpression position(
         QStringLiteral("position: \\((-?\\d+), (-?\\d+)\\) -> \\((-?\\d+), (-?\\d+)\\)"));
     const QRegularExpression mode(QStringLiteral("^\\s+mode: (\\d+)x(\\d+)"));

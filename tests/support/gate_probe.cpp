@@ -19,7 +19,8 @@ int main(int argc, char** argv)
     const testing_support::WindowOnPage run(QUrl(application.arguments().value(1)));
     const bool loaded = run.window.isVisible();
     const QString outcome =
-        loaded ? QStringLiteral("loaded %1").arg(testing_support::rowCount(testing_support::categoryTree(run.window)))
+        loaded ? QStringLiteral("loaded %1")
+                     .arg(testing_support::rowCount(testing_support::categoryTree(run.window)))
                : run.log.texts.value(0);
     std::printf("%s\n", qPrintable(outcome));
     std::fflush(stdout);

@@ -35,16 +35,15 @@ public:
     VideoState ask()
     {
         std::shared_ptr<VideoState> latest = latest_;
-        page_->runJavaScript(
-            QStringLiteral("(v => v ? [v.paused, v.muted, v.volume, v.currentTime] : [])"
-                           "(document.querySelector('video'))"),
-            [latest](const QVariant& answer) {
-                const QVariantList values = answer.toList();
-                if (values.size() != 4)
-                    return;
-                *latest = {true, values[0].toBool(), values[1].toBool(), values[2].toDouble(),
-                           values[3].toDouble()};
-            });
+        page_->runJavaScript(QStringLiteral("(v => v ? [v.paused, v.muted, v.volume, v.currentTime] : [])"
+                                            "(document.querySelector('video'))"),
+                             [latest](const QVariant& answer) {
+                                 const QVariantList values = answer.toList();
+                                 if (values.size() != 4)
+                                     return;
+                                 *latest = {true, values[0].toBool(), values[1].toBool(),
+                                            values[2].toDouble(), values[3].toDouble()};
+                             });
         return *latest_;
     }
 

@@ -1,0 +1,99 @@
+#include "bench/child_groups.h"
+
+#include <poll.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <atomic>
+#include <cerrno>
+#include <csignal>
+#include <cstdlib>
+#include <stdexcept>
+
+namespace bench {
+
+namespace {
+
+// Read from a signal handler too: lock-free slots, no allocation.
+std::array<std::atomic<pid_t>, 32> liveLeaders{};
+
+void stopEveryGroup()
+{
+    for (std::atomic<pid_t>& slot : liveLeaders)
+        if (const pid_t leader = slot.load(); leader > 0)
+            stopGroup(leader);
+}
+
+// Ending now: no time for a grace period, and only async-signal-safe calls.
+void killEveryGroupAndEnd(int signal)
+{
+    for (std::atomic<pid_t>& slot : liveLeaders)
+        if (const pid_t leader = slot.load(); leader > 0)
+            kill(-leader, SIGKILL);
+    std::signal(signal, SIG_DFL);
+    std::raise(signal);
+}
+
+} // namespace
+
+void recordGroup(pid_t leader)
+{
+    for (std::atomic<pid_t>& slot : liveLeaders) {
+        pid_t empty = 0;
+        if (slot.compare_exchange_strong(empty, leader))
+            return;
+    }
+    throw std::runtime_error("more children than the benchmark keeps track of");
+}
+
+void forgetGroup(pid_t leader)
+{
+    for (std::atomic<pid_t>& slot : liveLeaders) {
+        pid_t expected = leader;
+        slot.compare_exchange_strong(expected, 0);
+    }
+}
+
+int openPidFd(pid_t process) { return int(syscall(SYS_pidfd_open, process, 0)); }
+
+bool awaitExit(int leaderPidFd, std::chrono::milliseconds limit)
+{
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    for (;;) {
+        const auto left =
+            std::chrono::ceil<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        pollfd exited{leaderPidFd, POLLIN, 0};
+        const int ready = poll(&exited, 1, int(std::max<long long>(0, left.count())));
+        if (ready > 0)
+            return true;
+        if (ready == 0 || errno != EINTR)
+            return false;
+    }
+}
+
+void stopGroup(pid_t leader, std::chrono::milliseconds grace)
+{
+    kill(-leader, SIGTERM);
+    if (const int pidFd = openPidFd(leader); pidFd >= 0) {
+        awaitExit(pidFd, grace);
+        close(pidFd);
+    }
+    // Whatever of the group is left, the leader too if the grace ran out:
+    // its id still names the group as long as it is not reaped.
+    kill(-leader, SIGKILL);
+    while (waitpid(leader, nullptr, 0) < 0 && errno == EINTR) {
+    }
+    forgetGroup(leader);
+}
+
+void stopChildrenWhenWeEnd()
+{
+    std::atexit(stopEveryGroup);
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP})
+        std::signal(signal, killEveryGroupAndEnd);
+}
+
+} // namespace bench

@@ -11,7 +11,6 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
-#include <stdexcept>
 
 namespace bench {
 
@@ -27,26 +26,28 @@ void stopEveryGroup()
             stopGroup(leader);
 }
 
-// Ending now: no time for a grace period, and only async-signal-safe calls.
-void killEveryGroupAndEnd(int signal)
+volatile std::sig_atomic_t ending = 0;
+
+// The children go at once; the waits that watch them then wake, see the
+// signal and unwind the run, which reaps them and removes its folders.
+void killEveryGroup(int signal)
 {
+    ending = signal;
     for (std::atomic<pid_t>& slot : liveLeaders)
         if (const pid_t leader = slot.load(); leader > 0)
             kill(-leader, SIGKILL);
-    std::signal(signal, SIG_DFL);
-    std::raise(signal);
 }
 
 } // namespace
 
-void recordGroup(pid_t leader)
+bool recordGroup(pid_t leader)
 {
     for (std::atomic<pid_t>& slot : liveLeaders) {
         pid_t empty = 0;
         if (slot.compare_exchange_strong(empty, leader))
-            return;
+            return true;
     }
-    throw std::runtime_error("more children than the benchmark keeps track of");
+    return false;
 }
 
 void forgetGroup(pid_t leader)
@@ -93,7 +94,15 @@ void stopChildrenWhenWeEnd()
 {
     std::atexit(stopEveryGroup);
     for (const int signal : {SIGINT, SIGTERM, SIGHUP})
-        std::signal(signal, killEveryGroupAndEnd);
+        std::signal(signal, killEveryGroup);
+}
+
+int endingSignal() { return ending; }
+
+void endBy(int signal)
+{
+    std::signal(signal, SIG_DFL);
+    std::raise(signal);
 }
 
 } // namespace bench

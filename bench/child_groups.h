@@ -5,6 +5,7 @@
 // group is stopped here one at a time, and every group still recorded is
 // stopped when we exit by any road: a return from main, std::exit, or a signal
 // that ends us. No child outlives the benchmark to hold its output open.
+// A signal's handler only kills; the run then unwinds and reaps.
 
 #include <sys/types.h>
 
@@ -12,8 +13,8 @@
 
 namespace bench {
 
-// Records a group as live until forgetGroup; throws when too many are.
-void recordGroup(pid_t leader);
+// Records a group as live until forgetGroup; false when too many are.
+bool recordGroup(pid_t leader);
 void forgetGroup(pid_t leader);
 
 // Stops the group that leader leads: SIGTERM, SIGKILL after grace if the
@@ -28,7 +29,14 @@ int openPidFd(pid_t process);
 // Waits until the leader has exited, without reaping it; false at the deadline.
 bool awaitExit(int leaderPidFd, std::chrono::milliseconds limit);
 
-// Stops every recorded group at exit and on SIGINT, SIGTERM and SIGHUP.
+// Stops every recorded group at exit. On SIGINT, SIGTERM and SIGHUP kills
+// every recorded group and notes the signal for the waits to see.
 void stopChildrenWhenWeEnd();
+
+// The signal that asked us to end, or 0.
+int endingSignal();
+
+// Ends us by that signal, once the run is unwound.
+void endBy(int signal);
 
 } // namespace bench

@@ -50,12 +50,11 @@ std::string lastLines(const std::filesystem::path& log, size_t count)
     return tail;
 }
 
-int openOrThrow(const char* path, int flags)
+void throwIfEnding()
 {
-    const int fd = open(path, flags | O_CLOEXEC, 0644);
-    if (fd < 0)
-        throw std::runtime_error(std::string("cannot open ") + path + ": " + std::strerror(errno));
-    return fd;
+    if (const int signal = endingSignal())
+        throw std::runtime_error("ended by signal " + std::to_string(signal) + " (" + strsignal(signal) +
+                                 ")");
 }
 
 } // namespace
@@ -70,16 +69,33 @@ ChildProcess::ChildProcess(const std::vector<std::string>& command, const std::f
         argv.push_back(const_cast<char*>(part.c_str()));
     argv.push_back(nullptr);
 
+    const int logFd = open(errorLog.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (logFd < 0)
+        throw std::runtime_error("cannot write " + errorLog.string() + ": " + std::strerror(errno));
+    const int nothingFd = open("/dev/null", O_RDONLY | O_CLOEXEC);
     int pipeFds[2];
-    if (pipe2(pipeFds, O_CLOEXEC) != 0)
-        throw std::runtime_error("cannot make a pipe: " + std::string(std::strerror(errno)));
+    if (nothingFd < 0 || pipe2(pipeFds, O_CLOEXEC) != 0) {
+        const int error = errno;
+        close(logFd);
+        if (nothingFd >= 0)
+            close(nothingFd);
+        throw std::runtime_error("cannot start " + name_ + ": " + std::strerror(error));
+    }
     outputFd_ = pipeFds[0];
-    const int logFd = openOrThrow(errorLog.c_str(), O_WRONLY | O_CREAT | O_TRUNC);
-    const int nothingFd = openOrThrow("/dev/null", O_RDONLY);
     const pid_t parent = getpid();
+    // A signal that ends us is held until the child is recorded, so that its
+    // handler cannot miss it.
+    sigset_t endingSignals, previousMask;
+    sigemptyset(&endingSignals);
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP})
+        sigaddset(&endingSignals, signal);
+    sigprocmask(SIG_BLOCK, &endingSignals, &previousMask);
     started_ = Clock::now();
     pid_ = fork();
     if (pid_ == 0) {
+        for (const int signal : {SIGINT, SIGTERM, SIGHUP})
+            std::signal(signal, SIG_DFL); // our handler would kill our other children
+        sigprocmask(SIG_SETMASK, &previousMask, nullptr);
         // A group of its own, so that a stop reaches what it starts; killed
         // with us, should we end before we could stop it.
         setpgid(0, 0);
@@ -98,16 +114,20 @@ ChildProcess::ChildProcess(const std::vector<std::string>& command, const std::f
     close(logFd);
     close(nothingFd);
     if (pid_ < 0) {
+        sigprocmask(SIG_SETMASK, &previousMask, nullptr);
         close(outputFd_);
         throw std::runtime_error("cannot start " + name_ + ": " + std::strerror(forkError));
     }
     setpgid(pid_, pid_); // on our side too, so that no stop can find it outside its group
-    recordGroup(pid_);
+    const bool recorded = recordGroup(pid_);
+    sigprocmask(SIG_SETMASK, &previousMask, nullptr);
     pidFd_ = openPidFd(pid_);
-    if (pidFd_ < 0) {
+    if (!recorded || pidFd_ < 0) {
         const int pidFdError = errno;
         stop();
-        throw std::runtime_error("cannot watch " + name_ + ": " + std::strerror(pidFdError));
+        close(outputFd_);
+        throw std::runtime_error("cannot watch " + name_ + ": " +
+                                 (recorded ? std::strerror(pidFdError) : "too many children"));
     }
     fcntl(outputFd_, F_SETFL, fcntl(outputFd_, F_GETFL) | O_NONBLOCK);
 }
@@ -163,7 +183,9 @@ ChildProcess::Event ChildProcess::await(Clock::time_point deadline)
         // Output first: what it wrote before it exited is read before its exit is seen.
         pollfd watched[] = {{outputFd_, POLLIN, 0}, {pidFd_, POLLIN, 0}};
         const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
+        throwIfEnding();
         const int ready = poll(watched, 2, int(std::max<long long>(0, left.count())));
+        throwIfEnding(); // the signal killed the child, or came while poll waited
         if (ready == 0)
             return Event::TimedOut;
         if (ready < 0) {

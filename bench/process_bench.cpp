@@ -167,6 +167,8 @@ int main(int argc, char** argv)
         return measure(argv, *options);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "process_bench: %s\n", error.what());
-        return 1;
     }
+    if (const int signal = bench::endingSignal())
+        bench::endBy(signal);
+    return 1;
 }

@@ -85,9 +85,9 @@ void stopGroup(pid_t leader, std::chrono::milliseconds grace)
     // Whatever of the group is left, the leader too if the grace ran out:
     // its id still names the group as long as it is not reaped.
     kill(-leader, SIGKILL);
+    forgetGroup(leader); // before the id is free for another process to take
     while (waitpid(leader, nullptr, 0) < 0 && errno == EINTR) {
     }
-    forgetGroup(leader);
 }
 
 void stopChildrenWhenWeEnd()

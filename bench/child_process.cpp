@@ -226,11 +226,11 @@ void ChildProcess::readOutput()
 int ChildProcess::reap(double* peakRssMiB)
 {
     kill(-pid_, SIGKILL);
+    forgetGroup(pid_); // before the id is free for another process to take
     int status = 0;
     rusage usage{};
     while (wait4(pid_, &status, 0, &usage) < 0 && errno == EINTR) {
     }
-    forgetGroup(pid_);
     close(pidFd_);
     pid_ = pidFd_ = -1;
     if (peakRssMiB)

@@ -1,6 +1,9 @@
 // The least a first play can cost: a bare QWebEngineView loading the same page.
-// Prints the milliseconds from creating the view to the load finishing.
+// Prints the milliseconds from creating the view to the load finishing; ends
+// with status 1 if the load does not finish within the probes' deadline.
 //   first_play_floor <page url>
+
+#include "bench/probe_deadline.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -12,6 +15,7 @@ int main(int argc, char** argv)
 {
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication application(argc, argv);
+    bench::endUnlessDoneWithin(bench::kProbeDeadline, "the loaded page");
     QElapsedTimer clock;
     clock.start();
     QWebEngineView view;

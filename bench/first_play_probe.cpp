@@ -1,10 +1,12 @@
 // The program's first play, measured: loads the catalogue, selects the first
 // title, answers the full-screen question and prints the milliseconds from the
-// play command to the page's load finishing. The web engine is loaded by the
+// play command to the page's load finishing; ends with status 1 if the load
+// does not finish within its deadline. The web engine is loaded by the
 // command itself, as in the program.
 //   first_play_probe <catalogue url>
 
 #include "app/program.h"
+#include "bench/probe_deadline.h"
 #include "platform/message_box.h"
 #include "playback/player_host.h"
 #include "ui/main_window/category_tree.h"
@@ -36,6 +38,7 @@ int main(int argc, char** argv)
                                     static_cast<QAbstractItemView*>(window.超级列表框1)})
         view->selectionModel()->select(view->model()->index(0, 0), QItemSelectionModel::ClearAndSelect);
 
+    bench::endUnlessDoneWithin(bench::kProbeDeadline, "the loaded page");
     QElapsedTimer clock;
     clock.start();
     window.在线播放->trigger();

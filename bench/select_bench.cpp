@@ -5,10 +5,14 @@
 // - a category of 1,000,000 titles (huge_category_select_ms, goal: 200 ms)
 //   and a category whose one title is 10,000,000 characters
 //   (long_line_select_ms, goal: 100 ms), each until the list is painted.
+// Those sizes are the defaults; the test run asks for small ones:
+//   select_bench [--categories=N] [--titles-per-category=N] [--huge-category-titles=N]
+//                [--long-title-characters=N]
 
 #include "app/program.h"
 #include "bench/large_catalogue.h"
 #include "bench/median.h"
+#include "bench/options.h"
 #include "catalogue/line_rows.h"
 #include "catalogue/page_reader.h"
 #include "ui/main_window/category_tree.h"
@@ -23,12 +27,20 @@
 
 #include <cstdio>
 #include <cstring>
+#include <map>
+#include <optional>
+#include <stdexcept>
 
 namespace {
 
-constexpr int kCategories = 5000;
-constexpr int kTitlesPerCategory = 20;
 constexpr int kRuns = 15;
+
+const std::map<std::string, long long> kDefaults = {
+    {"categories", 5000},
+    {"titles-per-category", 20},
+    {"huge-category-titles", 1000000},
+    {"long-title-characters", 10000000},
+};
 
 std::string_view between(std::string_view text, std::string_view start, std::string_view end)
 {
@@ -110,12 +122,12 @@ double medianSelect(WindowOnPage& program, int runs)
     return bench::median(times);
 }
 
-bool listHolds(const WindowOnPage& program, int rows, const char* what)
+bool listHolds(const WindowOnPage& program, long long rows, const char* what)
 {
     const int shown = program.window.超级列表框1->model()->rowCount();
     if (shown == rows)
         return true;
-    std::fprintf(stderr, "select_bench: %s: the list holds %d rows, not %d\n", what, shown, rows);
+    std::fprintf(stderr, "select_bench: %s: the list holds %d rows, not %lld\n", what, shown, rows);
     return false;
 }
 
@@ -124,42 +136,58 @@ bool listHolds(const WindowOnPage& program, int rows, const char* what)
 int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
+    std::optional<bench::Options> options;
+    try {
+        options.emplace(argc, argv, 1, kDefaults);
+    } catch (const std::invalid_argument& error) {
+        std::fprintf(stderr, "select_bench: %s\nusage: select_bench %s\n", error.what(),
+                     bench::Options::synopsis(kDefaults).c_str());
+        return 2;
+    }
+    // Selections alternate between the last two categories.
+    const int categories = int((*options)["categories"]);
+    if (categories < 2) {
+        std::fprintf(stderr, "select_bench: --categories must be at least 2\n");
+        return 2;
+    }
     {
-        WindowOnPage program(bench::largeCataloguePage(kCategories, kTitlesPerCategory));
+        const int titlesPerCategory = int((*options)["titles-per-category"]);
+        WindowOnPage program(bench::largeCataloguePage(categories, titlesPerCategory));
         QListWidget floorList;
         floorList.show();
         std::vector<double> times, floor;
-        const int last = kCategories - 1;
+        const int last = categories - 1;
         for (int run = 0; run < kRuns; ++run) {
             times.push_back(program.select(last - run % 2, false));
             floor.push_back(floorMilliseconds(program.state.CatalogueText, floorList, last - run % 2));
         }
-        if (!listHolds(program, kTitlesPerCategory, "5,000 categories") ||
-            floorList.count() != kTitlesPerCategory)
+        if (!listHolds(program, titlesPerCategory, "a category of the large page") ||
+            floorList.count() != titlesPerCategory)
             return 1;
         std::printf("select_ms: %.3f\nselect_floor_ms: %.3f\nselect_ratio: %.2f\n", bench::median(times),
                     bench::median(floor), bench::median(times) / bench::median(floor));
     }
     {
-        constexpr int kTitles = 1000000;
+        const long long huge = (*options)["huge-category-titles"];
         std::string titles;
         const std::string title = "\xBB\xF9\xB4\xA1\xBD\xCC\xB3\xCC"; // 基础教程
-        for (int n = 0; n < kTitles; ++n)
+        for (long long n = 0; n < huge; ++n)
             titles += (n > 0 ? "\r\n" : "") + title;
         WindowOnPage program(oneCategoryPage(titles));
         const double time = medianSelect(program, 5);
-        if (!listHolds(program, kTitles, "1,000,000 titles"))
+        if (!listHolds(program, huge, "the huge category"))
             return 1;
         std::printf("huge_category_select_ms: %.1f\n", time);
     }
     {
+        const long long characters = (*options)["long-title-characters"];
         std::string title;
-        title.reserve(20000000);
-        for (int i = 0; i < 10000000; ++i)
+        title.reserve(size_t(2 * characters));
+        for (long long i = 0; i < characters; ++i)
             title += "\xBB\xF9"; // 基
         WindowOnPage program(oneCategoryPage(title));
         const double time = medianSelect(program, 5);
-        if (!listHolds(program, 1, "one long title"))
+        if (!listHolds(program, 1, "the long title"))
             return 1;
         std::printf("long_line_select_ms: %.1f\n", time);
     }

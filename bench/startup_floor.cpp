@@ -1,7 +1,10 @@
 // The least the program's start-up can cost: a bare Qt Widgets window of the
 // same size with a tree and a list, the tree filled with the same category
-// texts from the same page over the same loopback HTTP, and painted once filled.
+// texts from the same page over the same loopback HTTP, and painted once filled;
+// ends with status 1 if that takes longer than the probes' deadline.
 //   startup_floor <catalogue url>
+
+#include "bench/probe_deadline.h"
 
 #include <QApplication>
 #include <QEventLoop>
@@ -23,6 +26,7 @@ int main(int argc, char** argv)
     auto* list = new QListWidget(&window);
     list->setGeometry(187, 64, 449, 399);
     window.show();
+    bench::endUnlessDoneWithin(bench::kProbeDeadline, "the painted tree");
 
     QTimer::singleShot(0, &application, [&] {
         QNetworkAccessManager network;

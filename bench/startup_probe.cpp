@@ -1,9 +1,11 @@
 // The program's start-up, measured: starts exactly as the program does against
 // the given catalogue address and exits once the start-up gate is through and
-// the filled tree has been painted.
+// the filled tree has been painted; ends with status 1 if that takes longer
+// than its deadline.
 //   startup_probe <catalogue url>
 
 #include "app/program.h"
+#include "bench/probe_deadline.h"
 #include "ui/main_window/main_window.h"
 
 #include <QApplication>
@@ -16,6 +18,7 @@ int main(int argc, char** argv)
     addresses.catalogue = QUrl(application.arguments().value(1));
     catalogue::ProgramState state;
     app::Program program(state, addresses);
+    bench::endUnlessDoneWithin(bench::kProbeDeadline, "the painted tree");
     app::start(application, program);
     // exit(), not quit(): quitting would close the main window through its
     // hide-to-tray question.

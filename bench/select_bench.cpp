@@ -15,6 +15,7 @@
 #include "bench/options.h"
 #include "catalogue/line_rows.h"
 #include "catalogue/page_reader.h"
+#include "catalogue/startup_gate.h"
 #include "ui/main_window/category_tree.h"
 #include "ui/main_window/main_window.h"
 #include "ui/main_window/title_list_view.h"
@@ -71,18 +72,13 @@ double floorMilliseconds(const std::string& page, QListWidget& list, int categor
     return double(clock.nsecsElapsed()) / 1e6;
 }
 
-// The program's main window on page, its tree filled as the start-up gate fills it.
+// The program's main window on page, its tree filled by the start-up gate's own last step.
 struct WindowOnPage
 {
     explicit WindowOnPage(std::string page) : program(state), window(program.window())
     {
         state.CatalogueText = std::move(page);
-        const catalogue::TextArray names =
-            catalogue::splitLines(catalogue::page::categoriesBlock(state.CatalogueText).section.bytes);
-        catalogue::LineRows items;
-        for (int32_t k = 1; k <= names.count(); ++k)
-            items.append(names, k, -1, k);
-        window.树型框1->addItems(std::move(items));
+        catalogue::fillCategoryTree(window, state);
         window.show();
     }
 

@@ -27,8 +27,6 @@ std::optional<Text> download(const QUrl& address)
 void OnMainWindowCreated(ui::MainWindow& window, ProgramState& state, const QUrl& catalogueAddress,
                          const QUrl& updateNoticeAddress)
 {
-    TextArray categoryLines;
-
     // The downloaded bytes become the text in place; a failed read is an empty page.
     state.CatalogueText = bytesToText(download(catalogueAddress).value_or(Text()));
     state.SectionText = page::versionText(state.CatalogueText).section.bytes;
@@ -46,9 +44,13 @@ void OnMainWindowCreated(ui::MainWindow& window, ProgramState& state, const QUrl
         window.closeForGood();
         return;
     }
+    fillCategoryTree(window, state);
+}
 
+void fillCategoryTree(ui::MainWindow& window, ProgramState& state)
+{
     state.SectionText = page::categoriesBlock(state.CatalogueText).section.bytes;
-    categoryLines = splitLines(state.SectionText);
+    const TextArray categoryLines = splitLines(state.SectionText);
     // The loop gathers the items; the tree takes them in one go.
     LineRows items;
     countedLoop(categoryLines, state.LoopIndex,

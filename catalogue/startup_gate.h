@@ -17,4 +17,8 @@ namespace catalogue {
 void OnMainWindowCreated(ui::MainWindow& window, ProgramState& state, const QUrl& catalogueAddress,
                          const QUrl& updateNoticeAddress);
 
+// Its last step, on the loading path: one root item of the category tree per
+// line of the page's categories block, each carrying its line number.
+void fillCategoryTree(ui::MainWindow& window, ProgramState& state);
+
 } // namespace catalogue

@@ -69,7 +69,7 @@ private slots:
 
 int main(int argc, char** argv)
 {
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    app::prepareApplication();
     QApplication application(argc, argv);
     CheckerAgreesTest test;
     return QTest::qExec(&test, argc, argv);

@@ -327,7 +327,7 @@ private:
 
 int main(int argc, char** argv)
 {
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    app::prepareApplication();
     QApplication application(argc, argv);
     platform::installChineseQtTexts(application);
     DesktopWindowsTest test;

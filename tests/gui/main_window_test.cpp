@@ -193,7 +193,9 @@ private slots:
     void everyRowShowsTheCamcorder()
     {
         using namespace testing_support;
-        window_->超级列表框1->appendRow("\xBB\xF9\xB4\xA1", 0, 7); // 基础
+        catalogue::LineRows row;
+        row.append(catalogue::TextArray({"\xBB\xF9\xB4\xA1"}), 1, 0, 7); // 基础, with the camcorder
+        window_->超级列表框1->appendRows(std::move(row));
         const QAbstractItemView* list = titleList(*window_);
         QCOMPARE(shownText(list, 0), QStringLiteral("基础"));
         QCOMPARE(itemValue(list, 0), 7);

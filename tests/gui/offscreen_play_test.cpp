@@ -78,7 +78,7 @@ private:
 
 int main(int argc, char** argv)
 {
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    app::prepareApplication();
     QApplication application(argc, argv);
     OffscreenPlayTest test;
     return QTest::qExec(&test, argc, argv);

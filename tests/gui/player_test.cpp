@@ -353,7 +353,7 @@ private:
 
 int main(int argc, char** argv)
 {
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    app::prepareApplication();
     QApplication application(argc, argv);
     PlayerTest test;
     return QTest::qExec(&test, argc, argv);

@@ -20,13 +20,6 @@ void TitleListView::deleteAllRows() { model_->clear(); }
 
 void TitleListView::appendRows(catalogue::LineRows rows) { model_->append(std::move(rows)); }
 
-void TitleListView::appendRow(const catalogue::Text& caption, int pictureIndex, int32_t value)
-{
-    catalogue::LineRows row;
-    row.append(catalogue::TextArray({caption}), 1, pictureIndex, value);
-    model_->append(std::move(row));
-}
-
 int32_t TitleListView::selectedRow() const
 {
     const QModelIndexList selected = selectionModel()->selectedIndexes();

@@ -23,8 +23,6 @@ public:
     void deleteAllRows();
     // Appends the rows after the existing ones, in one go.
     void appendRows(catalogue::LineRows rows);
-    // Appends one row that keeps its own copy of caption.
-    void appendRow(const catalogue::Text& caption, int pictureIndex, int32_t value);
     // -1 when no row is selected.
     int32_t selectedRow() const;
     // 0 for a row that does not exist.

@@ -31,7 +31,7 @@ inline std::string largeCataloguePage(int categories, int titlesPerCategory)
         for (int n = 0; n < titlesPerCategory; ++n) {
             titles += (n > 0 ? crlf : "") + title;
             addresses +=
-                (n > 0 ? crlf : "") + "http://127.0.0.1:48117/watch/" + std::to_string(n % 12 + 1) + ".html";
+                (n > 0 ? crlf : "") + "http://demo.invalid/watch/" + std::to_string(n % 12 + 1) + ".html";
         }
         titles += number;
         addresses += categoryText(k);

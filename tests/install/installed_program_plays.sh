@@ -3,7 +3,7 @@
 # installed catalogue-check and plays a demo title with the installed program.
 # The demo server and the program run in a network namespace of their own: the
 # compiled-in demo port cannot clash with scripts/demo or another test.
-#   installed_program_plays.sh <cmake> <build dir> <library dir> <demo_server> <demo site>
+#   installed_program_plays.sh <cmake> <build dir> <library dir> <demo_server> <demo site> <demo port>
 set -euo pipefail
 if [ -z "${TOVELIN_OWN_NETWORK:-}" ]; then
     as_root=()
@@ -12,7 +12,7 @@ if [ -z "${TOVELIN_OWN_NETWORK:-}" ]; then
 fi
 ip link set lo up
 
-cmake=$1 build=$2 libdir=$3 server=$4 site=$5
+cmake=$1 build=$2 libdir=$3 server=$4 site=$5 port=$6
 here=$(cd "$(dirname "$0")" && pwd)
 work=$(mktemp -d)
 cleanup() {
@@ -25,14 +25,14 @@ prefix=$work/prefix
 "$cmake" --install "$build" --prefix "$prefix" >/dev/null
 
 requests=$work/requests
-"$server" "$site" --log-requests >"$requests" &
+"$server" "$site" "$port" --log-requests >"$requests" &
 server_pid=$!
 for _ in $(seq 50); do
     grep -q '^demo site on' "$requests" && break
     sleep 0.1
 done
 
-"$prefix/bin/catalogue-check" http://127.0.0.1:48117/ >"$work/check" ||
+"$prefix/bin/catalogue-check" "http://127.0.0.1:$port/" >"$work/check" ||
     { cat "$work/check"; echo "installed catalogue-check found problems in the demo catalogue" >&2; exit 1; }
 grep -q 'no problems found' "$work/check"
 echo "installed catalogue-check: demo catalogue read over HTTP, no problems"

@@ -19,12 +19,11 @@
 
 namespace {
 
-// The catalogue names its videos under the default origin; a server on
-// another port hands out its own origin instead.
+// The catalogues name their videos under a placeholder origin, whatever port
+// a server listens on; each server hands out its own origin in its place.
 QByteArray withOrigin(QByteArray page, quint16 port)
 {
-    const QByteArray builtIn = "http://127.0.0.1:" + QByteArray::number(addresses::kDemoPort);
-    return page.replace(builtIn, "http://127.0.0.1:" + QByteArray::number(port));
+    return page.replace("http://demo.invalid", "http://127.0.0.1:" + QByteArray::number(port));
 }
 
 QHttpServerResponse serve(const QDir& site, const QString& path, quint16 port)

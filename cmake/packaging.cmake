@@ -2,6 +2,25 @@
 # from the binaries (dpkg-shlibdeps), plus Qt's own translations, which hold the
 # Chinese texts of Qt's standard buttons. A packager names the maintainer with
 # -DCPACK_PACKAGE_CONTACT="Name <address>".
+#
+# Only where a Debian package can be made: not on Windows or macOS, and only
+# with gzip for its documents. Elsewhere the build has no packaging step, so
+# that an MSVC or a minimal build never runs a tool it lacks.
+find_program(TOVELIN_GZIP gzip)
+set(can_package OFF)
+if(UNIX AND NOT APPLE AND TOVELIN_GZIP)
+    set(can_package ON)
+endif()
+option(TOVELIN_DEBIAN_PACKAGE "Make the Debian package: its gzipped documents, their install and its test (needs gzip)"
+       ${can_package})
+if(NOT TOVELIN_DEBIAN_PACKAGE)
+    message(STATUS "Debian package: not made (needs gzip, on a system other than Windows or macOS)")
+    return()
+endif()
+# Asked for by hand, it still needs gzip.
+find_program(TOVELIN_GZIP gzip REQUIRED)
+message(STATUS "Debian package: made by cpack -G DEB")
+
 set(CPACK_PACKAGE_NAME tovelin)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "Tovelin developers")
@@ -25,7 +44,7 @@ set(zipped)
 foreach(document packaging/debian/changelog packaging/man/tovelin.1 packaging/man/catalogue-check.1)
     get_filename_component(name ${document} NAME)
     set(output ${PROJECT_BINARY_DIR}/packaging/${name}.gz)
-    add_custom_command(OUTPUT ${output} COMMAND gzip -9n -c ${PROJECT_SOURCE_DIR}/${document} > ${output}
+    add_custom_command(OUTPUT ${output} COMMAND ${TOVELIN_GZIP} -9n -c ${PROJECT_SOURCE_DIR}/${document} > ${output}
                        DEPENDS ${PROJECT_SOURCE_DIR}/${document} VERBATIM)
     list(APPEND zipped ${output})
 endforeach()

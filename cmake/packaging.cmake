@@ -30,7 +30,8 @@ set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
     "Tovelin downloads a catalogue of Chinese video tutorials at start-up, lists
 its categories and titles, and plays a title in a player window with an
 embedded web browser. catalogue-check tells the publisher of a catalogue page
-what users of the program will see.")
+what users of the program will see; catalogue-make writes such a page from a
+plain source.")
 set(CPACK_DEBIAN_PACKAGE_SECTION video)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
@@ -41,7 +42,8 @@ set(CPACK_STRIP_FILES ON)
 # Debian wants the copyright beside the package's other documents, and the
 # changelog and the manual pages gzipped without a name or time inside.
 set(zipped)
-foreach(document packaging/debian/changelog packaging/man/tovelin.1 packaging/man/catalogue-check.1)
+foreach(document packaging/debian/changelog packaging/man/tovelin.1 packaging/man/catalogue-check.1
+                 packaging/man/catalogue-make.1)
     get_filename_component(name ${document} NAME)
     set(output ${PROJECT_BINARY_DIR}/packaging/${name}.gz)
     add_custom_command(OUTPUT ${output} COMMAND ${TOVELIN_GZIP} -9n -c ${PROJECT_SOURCE_DIR}/${document} > ${output}
@@ -52,6 +54,7 @@ add_custom_target(packaging_documents ALL DEPENDS ${zipped})
 install(FILES packaging/debian/copyright ${PROJECT_BINARY_DIR}/packaging/changelog.gz
         DESTINATION ${CMAKE_INSTALL_DOCDIR})
 install(FILES ${PROJECT_BINARY_DIR}/packaging/tovelin.1.gz ${PROJECT_BINARY_DIR}/packaging/catalogue-check.1.gz
+              ${PROJECT_BINARY_DIR}/packaging/catalogue-make.1.gz
         DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 
 include(CPack)

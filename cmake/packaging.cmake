@@ -1,7 +1,7 @@
 # The Debian package: `cpack -G DEB` in a Release build. Its dependencies come
 # from the binaries (dpkg-shlibdeps), plus Qt's own translations, which hold the
-# Chinese texts of Qt's standard buttons. A packager names the maintainer with
-# -DCPACK_PACKAGE_CONTACT="Name <address>".
+# Chinese texts of Qt's standard buttons, and a font with Chinese glyphs. A
+# packager names the maintainer with -DCPACK_PACKAGE_CONTACT="Name <address>".
 #
 # Only where a Debian package can be made: not on Windows or macOS, and only
 # with gzip for its documents. Elsewhere the build has no packaging step, so
@@ -36,7 +36,9 @@ set(CPACK_DEBIAN_PACKAGE_SECTION video)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS qt6-translations-l10n)
+# Every text of the program is Chinese: without a font that has Chinese glyphs
+# (none comes with Qt or a minimal system) each shows as empty boxes.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-translations-l10n, fonts-noto-cjk | fonts-wqy-microhei | fonts-wqy-zenhei")
 set(CPACK_STRIP_FILES ON)
 
 # Debian wants the copyright beside the package's other documents, and the

@@ -28,6 +28,21 @@ depends=$(dpkg-deb -f "$deb" Depends)
 for package in qt6-translations-l10n libqt6core6 libqt6widgets6 libqt6network6 libqt6webenginewidgets6; do
     [[ $depends == *"$package"* ]] || fail "does not depend on $package: $depends"
 done
+# Every text of the program is Chinese: one dependency must be a choice among
+# fonts with Chinese glyphs only, so that whichever apt takes draws them.
+cjk_fonts=" fonts-noto-cjk fonts-wqy-microhei fonts-wqy-zenhei "
+has_cjk_font=false
+IFS=, read -ra groups <<<"$depends"
+for group in "${groups[@]}"; do
+    only_cjk=true
+    IFS='|' read -ra choices <<<"$group"
+    for choice in "${choices[@]}"; do
+        read -r name _ <<<"$choice" # the name without blanks or a version
+        [[ $cjk_fonts == *" $name "* ]] || only_cjk=false
+    done
+    $only_cjk && has_cjk_font=true
+done
+$has_cjk_font || fail "depends on no font with Chinese glyphs: $depends"
 
 dpkg-deb -x "$deb" "$out/root"
 while read -r binary; do

@@ -1,6 +1,7 @@
 // The main window as built: every control's name, kind, place, stacking,
 // visibility, focus rule, font and colours, read from the live window.
 
+#include "addresses.h"
 #include "catalogue/text_array.h"
 #include "platform/gbk.h"
 #include "platform/run_time_error.h"
@@ -18,7 +19,6 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
-#include <QRegularExpression>
 #include <QToolBar>
 #include <QToolButton>
 #include <QtTest>
@@ -215,7 +215,7 @@ private slots:
         QVERIFY(!window_->isVisible());
     }
 
-    void webLinksOpenTheirFixedAddresses()
+    void webLinksOpenTheirConfiguredAddresses()
     {
         testing_support::OpenedUrls opened;
         QTest::mouseClick(window_->图形按钮1, Qt::LeftButton);
@@ -223,15 +223,12 @@ private slots:
                           Qt::LeftButton);
         window_->OnToolbarButtonClick(1);
         window_->OnToolbarButtonClick(-1);
-        const app::FixedAddresses builtIn = app::builtInAddresses();
-        QCOMPARE(opened.urls, QList<QUrl>({builtIn.contact, builtIn.download}));
-        QCOMPARE(builtIn.contact.path(), QStringLiteral("/msgrd"));
-        QVERIFY(builtIn.contact.query().contains(
-            QRegularExpression(QStringLiteral("^v=3&uin=[0-9]+&site=qq&menu=yes$"))));
-        QCOMPARE(builtIn.download.path(), QStringLiteral("/share/link"));
-        QVERIFY(builtIn.download.query().contains(
-            QRegularExpression(QStringLiteral("^shareid=[0-9]+&uk=[0-9]+$"))));
-        QCOMPARE(builtIn.contact.scheme(), QStringLiteral("http"));
+        // Byte for byte as the build configured them (a packager sets the real
+        // ones): no query key reordered, no character encoded or decoded.
+        QList<QByteArray> openedTexts;
+        for (const QUrl& url : opened.urls)
+            openedTexts.append(url.toEncoded());
+        QCOMPARE(openedTexts, QList<QByteArray>({addresses::kContact, addresses::kDownload}));
     }
 
     void failedElementAccessStopsTheHandlerAndNamesItsKind()

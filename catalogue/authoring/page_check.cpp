@@ -23,7 +23,7 @@ public:
                 lineStarts_.push_back(i + 1);
     }
 
-    Position at(int64_t offset) const
+    Place at(int64_t offset) const
     {
         const size_t clamped = static_cast<size_t>(std::clamp<int64_t>(offset, 0, int64_t(page_.size())));
         const auto next = std::upper_bound(lineStarts_.begin(), lineStarts_.end(), clamped);
@@ -156,10 +156,14 @@ public:
         }
         reportPlacements(titlePlacements_, Rule::NumberCaptured, Rule::TitlesHoldAnother);
         reportPlacements(addressPlacements_, Rule::CategoryTextCaptured, Rule::AddressesHoldAnother);
-        for (const Category& category : report_.categories)
-            if (titlesShown[size_t(category.number)] && category.titles.size() != category.addresses.size())
-                add(Rule::CountMismatch, categoryOffsets_[size_t(category.number)], category.number,
-                    category.text, int32_t(category.titles.size()), int32_t(category.addresses.size()));
+        for (const Category& category : report_.categories) {
+            if (titlesShown[size_t(category.number)] && category.titles.size() != category.addresses.size()) {
+                Finding& mismatch = add(Rule::CountMismatch, categoryOffsets_[size_t(category.number)],
+                                        category.number, category.text);
+                mismatch.titleCount = int32_t(category.titles.size());
+                mismatch.addressCount = int32_t(category.addresses.size());
+            }
+        }
         std::stable_sort(report_.findings.begin(), report_.findings.end(),
                          [](const Finding& a, const Finding& b) {
                              return std::pair(a.at.line, a.at.column) < std::pair(b.at.line, b.at.column);
@@ -168,11 +172,13 @@ public:
     }
 
 private:
-    void add(Rule rule, int64_t offset, int32_t category = -1, Text subject = {}, int32_t first = 0,
-             int32_t second = 0)
+    // The new finding, for the caller to add what its rule reports besides.
+    Finding& add(Rule rule, int64_t offset, int32_t category = -1, Text subject = {})
     {
-        report_.findings.push_back(
-            {rule, offset < 0 ? Position{} : map_.at(offset), category, std::move(subject), first, second});
+        return report_.findings.emplace_back(Finding{.rule = rule,
+                                                     .at = offset < 0 ? Place{} : map_.at(offset),
+                                                     .category = category,
+                                                     .subject = std::move(subject)});
     }
 
     static std::vector<Text> texts(const std::vector<page::Span>& lines)
@@ -224,7 +230,8 @@ private:
             if (line.bytes.empty())
                 add(Rule::EmptyCategory, int64_t(line.offset), number);
             else if (const auto [first, isNew] = firstWithText.try_emplace(line.bytes, number); !isNew)
-                add(Rule::DuplicateCategory, int64_t(line.offset), number, Text(line.bytes), first->second);
+                add(Rule::DuplicateCategory, int64_t(line.offset), number, Text(line.bytes)).otherCategory =
+                    first->second;
             else
                 distinctText_.push_back(number);
             report_.categories.push_back({number++, Text(line.bytes), {}, {}});
@@ -249,7 +256,7 @@ private:
             std::string_view(page_).substr(size_t(cut.closing), cut.closingLength);
         const int32_t later = catalogue::find(page_, closingMarker, int32_t(afterRun) + 1);
         if (later != kNotFound && !anotherBlockOpens(afterRun, size_t(later - 1), sign))
-            add(closedEarly, cut.closing, -1, {}, map_.at(later - 1).line);
+            add(closedEarly, cut.closing).nextClosingLine = map_.at(later - 1).line;
     }
 
     // Whether a marker of a block other than the one made of `sign` stands in
@@ -312,9 +319,10 @@ private:
         for (const Placement& placed : placements.all()) {
             const Category& category = report_.categories[size_t(placed.category)];
             if (const auto by = placements.capturer(placed))
-                add(captured, placed.opening.begin, category.number, category.text, *by);
+                add(captured, placed.opening.begin, category.number, category.text).otherCategory = *by;
             if (const auto other = placements.swallowed(placed))
-                add(holdsAnother, placed.opening.begin, category.number, category.text, *other);
+                add(holdsAnother, placed.opening.begin, category.number, category.text).otherCategory =
+                    *other;
         }
     }
 

@@ -5,6 +5,7 @@
 // pitfalls it falls into. Byte strings in, byte strings out; showing the
 // findings to a person is the caller's job.
 
+#include "catalogue/authoring/place.h"
 #include "catalogue/reader/text_array.h"
 
 #include <functional>
@@ -40,20 +41,23 @@ enum class Rule {
     UnplayableAddress,       // the player loads only http and https addresses
 };
 
-struct Position
-{
-    int32_t line = 0;   // from 1; 0 when the finding has no place on the page
-    int32_t column = 0; // from 1, in characters
-};
-
 struct Finding
 {
     Rule rule;
-    Position at;
+    Place at;              // on the page; line 0 when the finding has no place there
     int32_t category = -1; // the category number it concerns, or -1
     Text subject;          // the text it concerns (GBK), if any
-    int32_t first = 0;     // numbers that some rules report: titles / addresses, a line, a category
-    int32_t second = 0;
+    // The other category it concerns, or -1: the earlier one with the same
+    // text (DuplicateCategory), the one in whose section it first stands
+    // (NumberCaptured, CategoryTextCaptured), or the one whose whole section
+    // its own takes in (TitlesHoldAnother, AddressesHoldAnother).
+    int32_t otherCategory = -1;
+    // The line of the next closing run, up to which the block's text is lost
+    // (TitlesClosedEarly, AddressesClosedEarly).
+    int32_t nextClosingLine = 0;
+    // How many titles and addresses the category has (CountMismatch).
+    int32_t titleCount = 0;
+    int32_t addressCount = 0;
 };
 
 struct Category

@@ -13,8 +13,6 @@
 
 namespace catalogue::make {
 
-using source::Place;
-
 // The GBK bytes of one Unicode character as the page would hold them, or ""
 // when it has none. Each result is held to the program's own GBK rule.
 using CharacterEncoder = std::function<std::string(char32_t)>;

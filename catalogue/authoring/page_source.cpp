@@ -210,8 +210,8 @@ Decoded decodeUtf8(std::string_view utf8)
     return decoded;
 }
 
-void forEachLine(std::string_view utf8,
-                 const std::function<void(int32_t number, const Decoded& line, bool isLast)>& visit)
+void forEachLfOrCrLfLine(std::string_view utf8,
+                         const std::function<void(int32_t number, const Decoded& line, bool isLast)>& visit)
 {
     int32_t number = 0;
     for (size_t lineStart = 0; lineStart <= utf8.size();) {
@@ -227,12 +227,13 @@ void forEachLine(std::string_view utf8,
 ReadSource readSource(std::string_view utf8)
 {
     Reader reader;
-    forEachLine(utf8, [&](int32_t number, const Decoded& decoded, bool) {
+    forEachLfOrCrLfLine(utf8, [&](int32_t number, const Decoded& decoded, bool) {
         std::u32string_view characters = decoded.characters;
         if (number == 1 && characters.starts_with(U'\uFEFF'))
             characters.remove_prefix(1);
         if (decoded.invalidAt != std::string_view::npos)
-            reader.fail(FormFault::NotUtf8, {number, int32_t(decoded.characters.size()) + 1});
+            reader.fail(FormFault::NotUtf8,
+                        {number, int32_t(decoded.characters.size()) + 1, Document::Source});
         else
             reader.readLine(Line(characters, number));
     });

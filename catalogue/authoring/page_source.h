@@ -15,6 +15,8 @@
 // them ("Lesson " -> ...). A title line splits at its last "->" that stands
 // between blanks, so titles may hold arrows of their own and addresses not.
 
+#include "catalogue/authoring/place.h"
+
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -22,16 +24,6 @@
 #include <vector>
 
 namespace catalogue::source {
-
-enum class Document { Source, Template };
-
-// Where a text stands: line and column from 1, the column in characters.
-struct Place
-{
-    int32_t line = 0;
-    int32_t column = 0;
-    Document document = Document::Source;
-};
 
 // A text with the place of its first character. Its bytes are UTF-8 as read
 // from the source, or GBK once encoded for the page.
@@ -100,9 +92,10 @@ struct Decoded
 Decoded decodeUtf8(std::string_view utf8);
 std::string encodeUtf8(std::u32string_view characters);
 
-// Each line of UTF-8 text, ended by LF or CR LF, decoded, with its number from
-// 1; isLast is true for the line that the text ends in.
-void forEachLine(std::string_view utf8,
-                 const std::function<void(int32_t number, const Decoded& line, bool isLast)>& visit);
+// Each line of UTF-8 text, ended by LF or CR LF as an editor may save it,
+// decoded, with its number from 1; isLast is true for the line that the text
+// ends in. (The page's own lines end at CR LF only.)
+void forEachLfOrCrLfLine(std::string_view utf8,
+                         const std::function<void(int32_t number, const Decoded& line, bool isLast)>& visit);
 
 } // namespace catalogue::source

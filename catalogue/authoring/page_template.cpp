@@ -30,7 +30,7 @@ ReadTemplate readTemplate(std::string_view utf8)
     ReadTemplate result;
     std::array<bool, kPlaceholders.size()> seen{};
     int32_t lines = 0;
-    forEachLine(utf8, [&](int32_t number, const Decoded& decoded, bool isLast) {
+    forEachLfOrCrLfLine(utf8, [&](int32_t number, const Decoded& decoded, bool isLast) {
         lines = number;
         if (decoded.invalidAt != std::string_view::npos)
             result.errors.push_back({TemplateFault::NotUtf8,

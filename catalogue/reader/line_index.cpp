@@ -27,9 +27,9 @@ void LineIndex::index()
         throw std::length_error("text too long to index");
     // Counted first: a vector grown by doubling would briefly hold half as much again.
     size_t lines = 0;
-    forEachLine(text_, [&lines](size_t, size_t) { ++lines; });
+    forEachCrLfPiece(text_, [&lines](size_t, size_t) { ++lines; });
     starts_.reserve(lines);
-    forEachLine(text_, [this](size_t offset, size_t) { starts_.push_back(uint32_t(offset)); });
+    forEachCrLfPiece(text_, [this](size_t offset, size_t) { starts_.push_back(uint32_t(offset)); });
 }
 
 std::string_view LineIndex::line(size_t i) const

@@ -36,7 +36,7 @@ Cut cutBetween(Span source, std::string_view startMarker, std::string_view endMa
 std::vector<Span> linesOf(Span span)
 {
     std::vector<Span> lines;
-    forEachLine(span.bytes, [&](size_t offset, size_t size) {
+    forEachCrLfPiece(span.bytes, [&](size_t offset, size_t size) {
         lines.push_back({span.bytes.substr(offset, size), span.offset + offset});
     });
     return lines;

@@ -60,8 +60,9 @@ private:
 size_t nextLineBreak(std::string_view text, size_t from);
 
 // Calls piece(offset, size) for each piece between CR LF separators, in
-// order, empty pieces included; "" has no piece.
-template <typename Piece> void forEachLine(std::string_view text, Piece&& piece)
+// order, empty pieces included; "" has no piece. A lone LF or CR stays inside
+// its piece.
+template <typename Piece> void forEachCrLfPiece(std::string_view text, Piece&& piece)
 {
     if (text.empty())
         return;

@@ -170,7 +170,7 @@ int makePage(const Arguments& arguments, QTextStream& err)
     using Result = catalogue::make::Outcome::Result;
     if (outcome.result == Result::Refused) {
         for (const catalogue::make::Refusal& refusal : outcome.refusals) {
-            const bool inTemplate = refusal.at.document == catalogue::source::Document::Template;
+            const bool inTemplate = refusal.at.document == catalogue::Document::Template;
             const RefusalText text = describe(refusal);
             err << (inTemplate ? arguments.templateFile : arguments.source) << ":" << refusal.at.line << ":"
                 << refusal.at.column << ": [" << text.id << "] " << text.explanation

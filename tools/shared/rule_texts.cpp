@@ -6,8 +6,7 @@ using catalogue::check::Rule;
 RuleText describe(const Finding& finding, const QString& subject)
 {
     const QString category = QString::number(finding.category);
-    const QString first = QString::number(finding.first);
-    const QString second = QString::number(finding.second);
+    const QString otherCategory = QString::number(finding.otherCategory);
     switch (finding.rule) {
     case Rule::NulByte:
         return {"nul-byte", QStringLiteral("the page holds a NUL byte; the program reads nothing after it"),
@@ -40,7 +39,7 @@ RuleText describe(const Finding& finding, const QString& subject)
         return {
             "duplicate-category",
             QStringLiteral("category %1 has the same text “%2” as category %3: it plays category %3's videos")
-                .arg(category, subject, first),
+                .arg(category, subject, otherCategory),
             QStringLiteral("give every category a text of its own")};
     case Rule::TitlesBlockMissing:
         return {"titles-block-missing",
@@ -58,7 +57,7 @@ RuleText describe(const Finding& finding, const QString& subject)
                 QStringLiteral(
                     "13 plus signs here close the titles block; what stands before the next run (line %1) "
                     "is lost")
-                    .arg(first),
+                    .arg(finding.nextClosingLine),
                 QStringLiteral("keep runs of 13 or more plus signs out of the titles")};
     case Rule::AddressesBlockMissing:
         return {"addresses-block-missing",
@@ -77,7 +76,7 @@ RuleText describe(const Finding& finding, const QString& subject)
             "addresses-closed-early",
             QStringLiteral("22 equals signs here close the addresses block; what stands before the next run "
                            "(line %1) is lost")
-                .arg(first),
+                .arg(finding.nextClosingLine),
             QStringLiteral("keep runs of 22 or more equals signs out of the addresses")};
     case Rule::NumberAbsent:
         return {"number-absent",
@@ -97,13 +96,13 @@ RuleText describe(const Finding& finding, const QString& subject)
             "number-captured",
             QStringLiteral("category %1's number first stands here, inside category %3's titles or number: "
                            "selecting “%2” shows the wrong titles")
-                .arg(category, subject, first),
+                .arg(category, subject, otherCategory),
             QStringLiteral("write the sections in ascending order and keep digits out of titles")};
     case Rule::TitlesHoldAnother:
         return {"titles-hold-another",
                 QStringLiteral("category %1's number first stands here, before category %3's section, which "
                                "its titles take in whole: selecting “%2” shows the wrong titles")
-                    .arg(category, subject, first),
+                    .arg(category, subject, otherCategory),
                 QStringLiteral("keep the number %1 out of everything before its own section").arg(category)};
     case Rule::CategoryTextAbsent:
         return {"category-text-absent",
@@ -121,14 +120,14 @@ RuleText describe(const Finding& finding, const QString& subject)
         return {"category-text-captured",
                 QStringLiteral("“%1” first stands here, inside category %2's addresses or text: its titles "
                                "play the wrong videos")
-                    .arg(subject, first),
+                    .arg(subject, otherCategory),
                 QStringLiteral("move this category's section before the text it stands in, or rename it")};
     case Rule::AddressesHoldAnother:
         return {
             "addresses-hold-another",
             QStringLiteral("“%1” first stands here, before category %2's section, which its addresses take "
                            "in whole: its titles play the wrong videos")
-                .arg(subject, first),
+                .arg(subject, otherCategory),
             QStringLiteral("keep “%1” out of everything before its own section").arg(subject)};
     case Rule::EmptyTitle:
         return {"empty-title",
@@ -145,7 +144,8 @@ RuleText describe(const Finding& finding, const QString& subject)
         return {"count-mismatch",
                 QStringLiteral(
                     "category %1 (“%2”) has %3 titles and %4 addresses: titles and addresses pair by line")
-                    .arg(category, subject, first, second),
+                    .arg(category, subject, QString::number(finding.titleCount),
+                         QString::number(finding.addressCount)),
                 QStringLiteral("give every title exactly one address, in the same order")};
     case Rule::UnplayableAddress:
         return {

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 
@@ -132,6 +133,44 @@ TEST(PageCheck, ColumnsCountCharactersNotBytes)
     ASSERT_NE(captured, report.findings.end());
     EXPECT_EQ(captured->at.line, 7);
     EXPECT_EQ(captured->at.column, 4);
+}
+
+// Besides its place, a rule reports the numbers that its words need, each in
+// the field named for what it holds; the others keep their defaults.
+TEST(PageCheck, FindingsCarryWhatTheirRuleReports)
+{
+    struct Case
+    {
+        const char* brokenPage;
+        int32_t otherCategory;
+        int32_t nextClosingLine;
+        int32_t titleCount;
+        int32_t addressCount;
+    };
+    const Case cases[] = {
+        {"digit in a title", 0, 0, 0, 0},
+        {"two categories with one text", 1, 0, 0, 0},
+        {"category text inside an earlier one", 1, 0, 0, 0},
+        {"13 plus signs inside the titles", -1, 12, 0, 0},
+        {"fewer addresses than titles", -1, 0, 2, 1},
+    };
+    const std::vector<fixtures::BrokenPage> pages = fixtures::brokenPages();
+    for (const Case& c : cases) {
+        const auto broken = std::find_if(pages.begin(), pages.end(), [&](const fixtures::BrokenPage& page) {
+            return std::string_view(page.name) == c.brokenPage;
+        });
+        ASSERT_NE(broken, pages.end()) << c.brokenPage;
+        const auto report = checkPage(broken->page);
+        const auto finding =
+            std::find_if(report.findings.begin(), report.findings.end(), [&](const Finding& f) {
+                return f.rule == broken->rule && f.category == broken->category;
+            });
+        ASSERT_NE(finding, report.findings.end()) << c.brokenPage;
+        EXPECT_EQ(finding->otherCategory, c.otherCategory) << c.brokenPage;
+        EXPECT_EQ(finding->nextClosingLine, c.nextClosingLine) << c.brokenPage;
+        EXPECT_EQ(finding->titleCount, c.titleCount) << c.brokenPage;
+        EXPECT_EQ(finding->addressCount, c.addressCount) << c.brokenPage;
+    }
 }
 
 } // namespace

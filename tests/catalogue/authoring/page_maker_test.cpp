@@ -8,9 +8,9 @@
 
 namespace {
 
+using catalogue::Document;
 using catalogue::make::Fault;
 using catalogue::make::Outcome;
-using catalogue::source::Document;
 
 bool playable(std::string_view address)
 {

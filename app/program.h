@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/fixed_addresses.h"
-#include "catalogue/program_state.h"
+#include "catalogue/reader/program_state.h"
 #include "ui/main_window/main_window.h"
 
 #include <QObject>

@@ -7,8 +7,8 @@
 
 #include "app/program.h"
 #include "bench/probe_deadline.h"
-#include "platform/message_box.h"
-#include "playback/player_host.h"
+#include "platform/widgets/message_box.h"
+#include "playback/commands/player_host.h"
 #include "ui/main_window/category_tree.h"
 #include "ui/main_window/main_window.h"
 #include "ui/main_window/title_list_view.h"

@@ -4,7 +4,7 @@
 // are no prefix of each other, titles without digits, sections in ascending
 // order, one http address per title.
 
-#include "catalogue/catalogue_page.h"
+#include "catalogue/reader/catalogue_page.h"
 
 #include <string>
 

@@ -16,7 +16,7 @@ function(tovelin_bench_smoke name)
 endfunction()
 
 # The figures' names carry ".fallback" where the core searches with its own code.
-get_target_property(core_definitions catalogue_text COMPILE_DEFINITIONS)
+get_target_property(core_definitions catalogue_reader COMPILE_DEFINITIONS)
 set(search_suffix .fallback)
 if("TOVELIN_HAVE_MEMMEM=1" IN_LIST core_definitions)
     set(search_suffix "")

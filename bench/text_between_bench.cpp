@@ -4,8 +4,8 @@
 // at most 2 (at least half of memmem's throughput). A core built without
 // memmem (TOVELIN_USE_MEMMEM=OFF) names its figures with ".fallback".
 
-#include "catalogue/byte_search.h"
-#include "catalogue/page_reader.h"
+#include "catalogue/reader/byte_search.h"
+#include "catalogue/reader/page_reader.h"
 
 #include <benchmark/benchmark.h>
 

@@ -25,15 +25,25 @@ add_library(tovelin_strict_qt INTERFACE)
 target_compile_definitions(tovelin_strict_qt INTERFACE QT_NO_CAST_TO_ASCII QT_NO_CAST_FROM_ASCII
                                                        QT_NO_URL_CAST_FROM_STRING)
 
-# Headers are included as "folder/header.h". A library exposes only its own
-# folder to those that link it, through a folder of links in the build tree,
-# so the build, not a habit, stops a room from including a header of a room
-# it does not link. Where links cannot be made, the source root serves.
+# Headers are included as "folder/header.h", where folder is the library's
+# own folder from the source root ("catalogue/reader/page_reader.h"). Each
+# library has a folder of its own and exposes only that folder to those that
+# link it, through a link in a folder of links in the build tree, so the build,
+# not a habit, stops a library from including a header of one it does not
+# link. Where links cannot be made, the source root serves.
 function(tovelin_expose_folder target folder)
     set(root ${PROJECT_BINARY_DIR}/include/${target})
-    file(MAKE_DIRECTORY ${root})
-    if(NOT EXISTS ${root}/${folder})
-        file(CREATE_LINK ${PROJECT_SOURCE_DIR}/${folder} ${root}/${folder} RESULT linked SYMBOLIC)
+    set(link ${root}/${folder})
+    set(points_to "")
+    if(IS_SYMLINK ${link})
+        file(READ_SYMLINK ${link} points_to)
+    endif()
+    if(NOT points_to STREQUAL "${PROJECT_SOURCE_DIR}/${folder}")
+        # A link left by an earlier layout of the tree would show more than the folder.
+        file(REMOVE_RECURSE ${root})
+        get_filename_component(parent ${link} DIRECTORY)
+        file(MAKE_DIRECTORY ${parent})
+        file(CREATE_LINK ${PROJECT_SOURCE_DIR}/${folder} ${link} RESULT linked SYMBOLIC)
         if(NOT linked EQUAL 0)
             set(root ${PROJECT_SOURCE_DIR})
         endif()

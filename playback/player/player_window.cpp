@@ -1,7 +1,7 @@
 #include "playback/player/player_window.h"
 
-#include "platform/blank_caption.h"
-#include "platform/centred_window.h"
+#include "platform/window_placement/blank_caption.h"
+#include "platform/window_placement/centred_window.h"
 #include "playback/player/taskbar_entry.h"
 
 #include <QEvent>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "playback/player_window_interface.h"
+#include "playback/player_interface/player_window_interface.h"
 
 #include <QElapsedTimer>
 #include <QUrl>

@@ -3,9 +3,9 @@
 // differs from TextBetween composed by hand, a piece that does not stand
 // where the reader says, or a checker report that differs from the reading.
 
-#include "catalogue/page_check.h"
-#include "catalogue/page_reader.h"
-#include "catalogue/text_array.h"
+#include "catalogue/authoring/page_check.h"
+#include "catalogue/reader/page_reader.h"
+#include "catalogue/reader/text_array.h"
 
 #include <cstdlib>
 

@@ -6,7 +6,7 @@
 // would be a rule the maker misses. The first byte's lowest bit chooses random
 // bytes as the source text instead.
 
-#include "catalogue/page_maker.h"
+#include "catalogue/authoring/page_maker.h"
 #include "tests/fixtures/small_gbk_encoder.h"
 
 #include <fuzzer/FuzzedDataProvider.h>

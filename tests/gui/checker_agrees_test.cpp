@@ -2,8 +2,8 @@
 // what the real program shows and plays, for every broken page it knows.
 
 #include "app/program.h"
-#include "catalogue/page_check.h"
-#include "platform/web_address.h"
+#include "catalogue/authoring/page_check.h"
+#include "platform/core/web_address.h"
 #include "tests/fixtures/broken_pages.h"
 #include "tests/support/catalogue_views.h"
 #include "tests/support/window_on_page.h"

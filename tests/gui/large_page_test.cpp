@@ -2,7 +2,7 @@
 // ten million characters, and type-to-search on a long list, read through the
 // real main window from a server on loopback.
 
-#include "catalogue/catalogue_page.h"
+#include "catalogue/reader/catalogue_page.h"
 #include "tests/support/catalogue_views.h"
 #include "tests/support/window_on_page.h"
 

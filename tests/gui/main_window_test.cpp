@@ -2,9 +2,9 @@
 // visibility, focus rule, font and colours, read from the live window.
 
 #include "addresses.h"
-#include "catalogue/text_array.h"
-#include "platform/gbk.h"
-#include "platform/run_time_error.h"
+#include "catalogue/reader/text_array.h"
+#include "platform/core/gbk.h"
+#include "platform/widgets/run_time_error.h"
 #include "tests/support/catalogue_views.h"
 #include "tests/support/main_window_fixture.h"
 #include "tests/support/message_log.h"

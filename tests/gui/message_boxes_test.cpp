@@ -3,7 +3,7 @@
 // click on a button they show. The test runs under an English locale.
 
 #include "app/program.h"
-#include "platform/single_instance.h"
+#include "platform/widgets/single_instance.h"
 #include "tests/fixtures/worked_example.h"
 #include "tests/support/modal_box_answerer.h"
 #include "tests/support/scripted_server.h"

@@ -2,8 +2,8 @@
 // with a message that says which file it is and why; the program goes on.
 
 #include "app/program.h"
-#include "playback/play_command.h"
-#include "playback/player_host.h"
+#include "playback/commands/play_command.h"
+#include "playback/commands/player_host.h"
 #include "tests/fixtures/worked_example.h"
 #include "tests/support/catalogue_views.h"
 #include "tests/support/message_log.h"

@@ -2,8 +2,8 @@
 // on an X display of the test's own.
 
 #include "app/program.h"
-#include "platform/gbk.h"
-#include "playback/player_host.h"
+#include "platform/core/gbk.h"
+#include "playback/commands/player_host.h"
 #include "tests/fixtures/worked_example.h"
 #include "tests/support/catalogue_views.h"
 #include "tests/support/video_probe.h"

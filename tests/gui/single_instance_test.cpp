@@ -1,6 +1,6 @@
 // Single-instance detection between real processes.
 
-#include "platform/single_instance.h"
+#include "platform/widgets/single_instance.h"
 #include "tests/fixtures/worked_example.h"
 #include "tests/support/scripted_server.h"
 

@@ -2,7 +2,7 @@
 // its catalogue from a server on loopback that this test scripts.
 
 #include "app/program.h"
-#include "platform/http_read.h"
+#include "platform/core/http_read.h"
 #include "tests/fixtures/worked_example.h"
 #include "tests/support/catalogue_views.h"
 #include "tests/support/opened_urls.h"

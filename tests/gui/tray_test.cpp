@@ -1,7 +1,7 @@
 // Closing to the tray and restoring, on a real X display. Run with a tray host
 // (the notification area exists) and without one (it does not).
 
-#include "platform/window_tray_icon.h"
+#include "platform/widgets/window_tray_icon.h"
 #include "tests/support/main_window_fixture.h"
 #include "tests/support/message_log.h"
 #include "ui/main_window/main_window.h"

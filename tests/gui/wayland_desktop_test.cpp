@@ -6,8 +6,8 @@
 // graph, as weston-debug prints it.
 
 #include "app/program.h"
-#include "platform/window_tray_icon.h"
-#include "playback/player_host.h"
+#include "platform/widgets/window_tray_icon.h"
+#include "playback/commands/player_host.h"
 #include "tests/fixtures/worked_example.h"
 #include "tests/support/catalogue_views.h"
 #include "tests/support/modal_box_answerer.h"

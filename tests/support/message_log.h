@@ -3,7 +3,7 @@
 // Answers the program's message boxes in place of the user and remembers what
 // was asked, for as long as it lives.
 
-#include "platform/message_box.h"
+#include "platform/widgets/message_box.h"
 
 #include <QStringList>
 

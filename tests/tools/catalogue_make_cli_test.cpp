@@ -2,7 +2,7 @@
 // the real GBK codec and player rule, and pages imported as sources and made
 // again.
 
-#include "catalogue/page_check.h"
+#include "catalogue/authoring/page_check.h"
 #include "tests/fixtures/broken_pages.h"
 #include "tools/shared/player_address_rule.h"
 

@@ -1,11 +1,11 @@
 // catalogue-check: reads a catalogue page the way the program reads it and
 // tells its maintainer what users will see, before the page is published.
 
-#include "catalogue/page_check.h"
-#include "platform/gbk.h"
-#include "rule_texts.h"
+#include "catalogue/authoring/page_check.h"
+#include "platform/core/gbk.h"
 #include "tools/shared/player_address_rule.h"
 #include "tools/shared/read_input.h"
+#include "tools/shared/rule_texts.h"
 
 #include <QCoreApplication>
 #include <QJsonArray>

@@ -2,13 +2,13 @@
 // maintainer edits, in a layout that the program reads exactly as the source
 // says, or refuses and says where and why; and writes a source from a page.
 
-#include "catalogue/page_maker.h"
+#include "catalogue/authoring/page_maker.h"
 #include "page_import.h"
-#include "platform/gbk.h"
+#include "platform/core/gbk.h"
 #include "refusal_texts.h"
-#include "tools/catalogue_check/rule_texts.h"
 #include "tools/shared/player_address_rule.h"
 #include "tools/shared/read_input.h"
+#include "tools/shared/rule_texts.h"
 
 #include <QCoreApplication>
 #include <QSaveFile>
@@ -170,7 +170,7 @@ int makePage(const Arguments& arguments, QTextStream& err)
     using Result = catalogue::make::Outcome::Result;
     if (outcome.result == Result::Refused) {
         for (const catalogue::make::Refusal& refusal : outcome.refusals) {
-            const bool inTemplate = refusal.at.document == catalogue::source::Document::Template;
+            const bool inTemplate = refusal.at.document == catalogue::Document::Template;
             const RefusalText text = describe(refusal);
             err << (inTemplate ? arguments.templateFile : arguments.source) << ":" << refusal.at.line << ":"
                 << refusal.at.column << ": [" << text.id << "] " << text.explanation

@@ -1,8 +1,8 @@
 #include "page_import.h"
 
-#include "catalogue/page_source.h"
-#include "platform/gbk.h"
-#include "tools/catalogue_check/rule_texts.h"
+#include "catalogue/authoring/page_source.h"
+#include "platform/core/gbk.h"
+#include "tools/shared/rule_texts.h"
 
 namespace {
 

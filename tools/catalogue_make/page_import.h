@@ -1,6 +1,6 @@
 #pragma once
 
-#include "catalogue/page_check.h"
+#include "catalogue/authoring/page_check.h"
 
 #include <string>
 

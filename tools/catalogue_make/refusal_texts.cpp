@@ -1,6 +1,6 @@
 #include "refusal_texts.h"
 
-#include "platform/gbk.h"
+#include "platform/core/gbk.h"
 
 #include <QList>
 

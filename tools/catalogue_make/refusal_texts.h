@@ -1,6 +1,6 @@
 #pragma once
 
-#include "catalogue/page_maker.h"
+#include "catalogue/authoring/page_maker.h"
 
 #include <QString>
 

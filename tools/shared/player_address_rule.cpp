@@ -1,6 +1,6 @@
 #include "player_address_rule.h"
 
-#include "platform/web_address.h"
+#include "platform/core/web_address.h"
 
 std::optional<QUrl> addressThePlayerLoads(std::string_view line)
 {

@@ -1,6 +1,6 @@
 #include "read_input.h"
 
-#include "platform/http_read.h"
+#include "platform/core/http_read.h"
 
 #include <QFile>
 

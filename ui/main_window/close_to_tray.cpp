@@ -1,8 +1,8 @@
 // Closing the main window offers to hide it to the tray instead; a click on
 // the tray icon brings it back.
 
-#include "platform/message_box.h"
-#include "platform/window_tray_icon.h"
+#include "platform/widgets/message_box.h"
+#include "platform/widgets/window_tray_icon.h"
 #include "ui/main_window/main_window.h"
 #include "ui/main_window/pictures.h"
 

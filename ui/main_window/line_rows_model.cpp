@@ -1,7 +1,7 @@
 #include "ui/main_window/line_rows_model.h"
 
-#include "catalogue/gbk_characters.h"
-#include "platform/gbk.h"
+#include "catalogue/reader/gbk_characters.h"
+#include "platform/core/gbk.h"
 
 namespace ui {
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "catalogue/line_rows.h"
+#include "catalogue/reader/line_rows.h"
 #include "ui/main_window/pictures.h"
 
 #include <QAbstractListModel>

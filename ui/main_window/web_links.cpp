@@ -1,6 +1,6 @@
 // The two controls that open a fixed page in the user's default browser.
 
-#include "platform/default_browser.h"
+#include "platform/widgets/default_browser.h"
 #include "ui/main_window/main_window.h"
 
 namespace ui {

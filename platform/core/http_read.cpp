@@ -1,0 +1,101 @@
+#include "platform/core/http_read.h"
+
+#include "platform/core/web_address.h"
+
+#include <QEventLoop>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QTimer>
+
+namespace platform {
+namespace {
+
+struct Response
+{
+    int status = 0;
+    QUrl redirectTarget;
+    std::string body;
+    bool complete = false;
+};
+
+// One GET without following redirects; gives up on silence, the overall
+// deadline or an oversized body by aborting the reply.
+Response fetchOnce(QNetworkAccessManager& network, const QUrl& address, const HttpReadLimits& limits,
+                   QTimer& deadline)
+{
+    QNetworkRequest request(address);
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+    QNetworkReply* reply = network.get(request);
+    // The body is moved out as it arrives; a bounded buffer keeps the network
+    // layer from holding a second copy of a large page meanwhile.
+    reply->setReadBufferSize(256 * 1024);
+
+    Response response;
+    bool tooLarge = false;
+    QEventLoop loop;
+    QTimer silence;
+    // Every connection below refers to locals of this call: they all hang on
+    // this object, which goes before the locals do, so no signal the reply
+    // emits later (it is deleted only later) reaches them.
+    QObject connections;
+    silence.setSingleShot(true);
+    silence.setInterval(limits.silence);
+    QObject::connect(&silence, &QTimer::timeout, &connections, [reply] { reply->abort(); });
+    QObject::connect(&deadline, &QTimer::timeout, &connections, [reply] { reply->abort(); });
+    QObject::connect(reply, &QNetworkReply::metaDataChanged, &connections, [&] {
+        silence.start();
+        // Room for the whole body at once: a page grown by doubling would
+        // briefly need twice its size.
+        const qint64 declared = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong();
+        if (declared > 0 && declared <= limits.maxBodyBytes)
+            response.body.reserve(size_t(declared));
+    });
+    QObject::connect(reply, &QNetworkReply::readyRead, &connections, [&] {
+        silence.start();
+        const QByteArray chunk = reply->readAll();
+        response.body.append(chunk.constData(), size_t(chunk.size()));
+        if (qint64(response.body.size()) > limits.maxBodyBytes) {
+            tooLarge = true;
+            reply->abort();
+        }
+    });
+    QObject::connect(reply, &QNetworkReply::finished, &connections, [&loop] { loop.quit(); });
+    silence.start();
+    if (!reply->isFinished())
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
+
+    const QByteArray rest = reply->readAll();
+    response.body.append(rest.constData(), size_t(rest.size()));
+    response.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    response.redirectTarget = reply->attribute(QNetworkRequest::RedirectionTargetAttribute).toUrl();
+    response.complete = reply->error() == QNetworkReply::NoError && !tooLarge;
+    reply->deleteLater();
+    return response;
+}
+
+} // namespace
+
+std::optional<std::string> readWebPage(const QUrl& address, const HttpReadLimits& limits)
+{
+    QNetworkAccessManager network;
+    QTimer deadline;
+    deadline.setSingleShot(true);
+    deadline.start(limits.whole);
+
+    QUrl current = address;
+    for (int redirects = 0; redirects <= limits.maxRedirects; ++redirects) {
+        if (!platform::isWebAddress(current) || !deadline.isActive())
+            return std::nullopt;
+        Response response = fetchOnce(network, current, limits, deadline);
+        if (!response.complete)
+            return std::nullopt;
+        if (response.status >= 200 && response.status < 300)
+            return std::move(response.body);
+        if (response.status < 300 || response.status >= 400 || response.redirectTarget.isEmpty())
+            return std::nullopt;
+        current = current.resolved(response.redirectTarget);
+    }
+    return std::nullopt;
+}
+
+} // namespace platform

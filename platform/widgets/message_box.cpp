@@ -1,0 +1,33 @@
+#include "platform/widgets/message_box.h"
+
+#include <QMessageBox>
+
+namespace platform {
+namespace {
+
+MessageResponder& responder()
+{
+    static MessageResponder installed;
+    return installed;
+}
+
+} // namespace
+
+void setMessageResponder(MessageResponder installed) { responder() = std::move(installed); }
+
+Answer showMessage(QWidget* owner, const QString& text, Buttons buttons, const QString& title)
+{
+    if (responder())
+        return responder()(text, buttons, title);
+    // No icon: the boxes of this program name none, and Qt's question and
+    // information icons would add one.
+    const bool yesNo = buttons == Buttons::YesNo;
+    QMessageBox box(QMessageBox::NoIcon, title, text,
+                    yesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok, owner);
+    const int pressed = box.exec();
+    if (!yesNo)
+        return Answer::Ok;
+    return pressed == QMessageBox::Yes ? Answer::Yes : Answer::No;
+}
+
+} // namespace platform

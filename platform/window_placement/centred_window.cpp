@@ -1,0 +1,74 @@
+#include "platform/window_placement/centred_window.h"
+
+#include <QEvent>
+#include <QScreen>
+#include <QWidget>
+#include <QWindow>
+
+namespace platform {
+namespace {
+
+void centreFrame(QWidget* window)
+{
+    const QScreen* screen = window->screen();
+    if (screen == nullptr)
+        return;
+    // move() places the frame's top-left corner.
+    const QRect frame = window->frameGeometry();
+    window->move(screen->availableGeometry().center() - QPoint(frame.width() / 2, frame.height() / 2));
+}
+
+// Under X11 the window manager adds the frame only when it maps the window, so
+// until then the frame is unknown and the window stands off centre by half of
+// it. By the first expose the frame is there: place the window once more. The
+// native window may be made anew before that (a web view needs another kind of
+// surface), so the watch follows the window's id.
+class RecentreOnFirstExpose : public QObject
+{
+public:
+    explicit RecentreOnFirstExpose(QWidget* window) : QObject(window), window_(window)
+    {
+        window_->installEventFilter(this);
+        watchNativeWindow();
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == window_ && event->type() == QEvent::WinIdChange)
+            watchNativeWindow();
+        else if (watched != window_ && event->type() == QEvent::Expose &&
+                 window_->windowHandle()->isExposed())
+            recentre();
+        return false;
+    }
+
+private:
+    void watchNativeWindow()
+    {
+        if (window_->windowHandle() != nullptr)
+            window_->windowHandle()->installEventFilter(this);
+    }
+
+    void recentre()
+    {
+        // A full-screen or maximised window is placed by its state.
+        if (!(window_->windowState() & (Qt::WindowFullScreen | Qt::WindowMaximized)) &&
+            window_->frameGeometry().size() != window_->size())
+            centreFrame(window_);
+        window_->removeEventFilter(this);
+        window_->windowHandle()->removeEventFilter(this);
+        deleteLater();
+    }
+
+    QWidget* window_;
+};
+
+} // namespace
+
+void centreOnScreen(QWidget* window)
+{
+    centreFrame(window);
+    new RecentreOnFirstExpose(window);
+}
+
+} // namespace platform

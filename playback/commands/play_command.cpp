@@ -1,0 +1,53 @@
+// The popup on the title list and its command: play the selected title's
+// address in the player window.
+
+#include "playback/commands/play_command.h"
+
+#include "catalogue/reader/page_reader.h"
+#include "platform/core/gbk.h"
+#include "platform/core/web_address.h"
+#include "platform/widgets/message_box.h"
+#include "playback/commands/player_host.h"
+#include "ui/main_window/category_tree.h"
+#include "ui/main_window/main_window.h"
+#include "ui/main_window/title_list_view.h"
+
+#include <QCursor>
+#include <QMenu>
+
+namespace playback {
+
+void OnTitleListRightButtonDown(ui::MainWindow& window)
+{
+    if (window.超级列表框1->selectedRow() != -1)
+        window.播放->popup(QCursor::pos());
+}
+
+void OnPlayOnline(ui::MainWindow& window, catalogue::ProgramState& state, PlayerHost& player)
+{
+    using namespace catalogue;
+    const int32_t n = window.超级列表框1->rowValue(window.超级列表框1->selectedRow());
+    const page::Cut addresses = page::addressesBlock(state.CatalogueText);
+    state.SectionText = addresses.section.bytes;
+    const std::string_view categoryText = window.树型框1->itemText(window.树型框1->selectedIndex());
+    state.SectionText = page::addressSection(addresses, categoryText).section.bytes;
+    state.LineArray = splitLines(state.SectionText);
+
+    PlayerWindowInterface* playerWindow = player.load();
+    if (playerWindow == nullptr) {
+        platform::showMessage(&window, QStringLiteral("无法加载播放器：%1").arg(player.errorString()),
+                              platform::Buttons::Ok);
+        return;
+    }
+    const std::string_view line = state.LineArray.at(n);
+    const QUrl address = platform::addressOfLine(line);
+    if (!platform::isWebAddress(address)) {
+        platform::showMessage(playerWindow->window(),
+                              QStringLiteral("只能播放 http 或 https 地址：%1").arg(platform::fromGbk(line)),
+                              platform::Buttons::Ok);
+        return;
+    }
+    playerWindow->setAddress(address);
+}
+
+} // namespace playback

@@ -1,0 +1,95 @@
+#include "playback/commands/player_host.h"
+
+#include "platform/widgets/bring_to_user.h"
+#include "platform/widgets/message_box.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QJsonObject>
+#include <QWidget>
+
+namespace playback {
+namespace {
+
+const QString kModuleName = QStringLiteral("tovelin_player");
+
+// The module's file in folder, whatever the platform names a plugin.
+QString moduleFileIn(const QString& folder)
+{
+    const QDir dir(folder);
+    for (const QString& name :
+         {QStringLiteral("lib") + kModuleName + QStringLiteral(".so"), kModuleName + QStringLiteral(".dll"),
+          QStringLiteral("lib") + kModuleName + QStringLiteral(".dylib")})
+        if (dir.exists(name))
+            return dir.filePath(name);
+    return {};
+}
+
+} // namespace
+
+PlayerHost::PlayerHost(QStringList moduleFolders) : moduleFolders_(std::move(moduleFolders)) {}
+
+PlayerHost::~PlayerHost() { delete window_.data(); }
+
+QStringList PlayerHost::installedModuleFolders()
+{
+    const QDir programFolder(QCoreApplication::applicationDirPath());
+    return {programFolder.path(),
+            QDir::cleanPath(programFolder.filePath(QStringLiteral(TOVELIN_PLAYER_DIR)))};
+}
+
+PlayerFactory* PlayerHost::factory()
+{
+    if (loader_.isLoaded())
+        return qobject_cast<PlayerFactory*>(loader_.instance());
+    QString file;
+    for (const QString& folder : moduleFolders_)
+        if (file = moduleFileIn(folder); !file.isEmpty())
+            break;
+    if (file.isEmpty()) {
+        error_ = QStringLiteral("找不到播放器模块 %1（查找了 %2）")
+                     .arg(kModuleName, moduleFolders_.join(QStringLiteral("、")));
+        return nullptr;
+    }
+    loader_.setFileName(file);
+    // The id is read from the module's metadata before any of its code runs.
+    const QString id = loader_.metaData().value(QStringLiteral("IID")).toString();
+    if (id.isEmpty()) {
+        error_ = QStringLiteral("%1 不是可用的播放器模块：%2").arg(file, loader_.errorString());
+        return nullptr;
+    }
+    if (id != QStringLiteral(TOVELIN_PLAYER_FACTORY_IID)) {
+        error_ = QStringLiteral("%1 是别的版本或别的程序的播放器模块（%2，需要 %3），请重新安装本程序")
+                     .arg(file, id, QStringLiteral(TOVELIN_PLAYER_FACTORY_IID));
+        return nullptr;
+    }
+    auto* factory = qobject_cast<PlayerFactory*>(loader_.instance());
+    if (factory == nullptr)
+        error_ = QStringLiteral("%1 无法加载：%2").arg(file, loader_.errorString());
+    return factory;
+}
+
+PlayerWindowInterface* PlayerHost::load()
+{
+    if (window_ != nullptr) {
+        // A new title must not play out of sight: behind the main window,
+        // which the user has just clicked, or minimised without a taskbar
+        // entry to find it by.
+        platform::bringToUser(window_);
+        return player_;
+    }
+    PlayerFactory* factory = this->factory();
+    if (factory == nullptr)
+        return nullptr;
+    // Created as designed, then arranged by its own handler, then shown: the
+    // full-screen question comes before the window is seen.
+    player_ = factory->createPlayerWindow(&platform::showMessage);
+    window_ = player_->window();
+    player_->OnPlayerWindowCreated();
+    window_->show();
+    return player_;
+}
+
+PlayerWindowInterface* PlayerHost::current() const { return window_ != nullptr ? player_ : nullptr; }
+
+} // namespace playback

@@ -1,0 +1,46 @@
+#pragma once
+
+// What the main program knows of the player window. The window and the web
+// engine live in a plugin that is loaded only when a title is first played,
+// so a run that never plays never pays for the engine.
+
+#include "platform/widgets/message_box.h"
+
+#include <QtPlugin>
+
+class QUrl;
+class QWidget;
+
+namespace playback {
+
+class PlayerWindowInterface
+{
+public:
+    virtual ~PlayerWindowInterface() = default;
+
+    virtual QWidget* window() = 0;
+    // The created event's handler: asks about full screen and arranges the window.
+    virtual void OnPlayerWindowCreated() = 0;
+    // Writing the browser's address starts its navigation.
+    virtual void setAddress(const QUrl& address) = 0;
+};
+
+// The module asks its questions through the program's own message boxes.
+using ShowMessageFunction = platform::Answer (*)(QWidget* owner, const QString& text,
+                                                 platform::Buttons buttons, const QString& title);
+
+// The plugin's one service: a player window as designed, neither arranged
+// nor shown; the caller runs its created handler and then shows it.
+class PlayerFactory
+{
+public:
+    virtual ~PlayerFactory() = default;
+    virtual PlayerWindowInterface* createPlayerWindow(ShowMessageFunction showMessage) = 0;
+};
+
+} // namespace playback
+
+// The version in the id changes with every change to the two interfaces
+// above, so a module built against other ones is refused, never called.
+#define TOVELIN_PLAYER_FACTORY_IID "io.github.tovelin.PlayerFactory/1"
+Q_DECLARE_INTERFACE(playback::PlayerFactory, TOVELIN_PLAYER_FACTORY_IID)

@@ -68,4 +68,12 @@ QUrl addressOfLine(std::string_view line)
     return QUrl(text);
 }
 
+std::optional<QUrl> playerAddressOfLine(std::string_view line)
+{
+    QUrl address = addressOfLine(line);
+    if (!isWebAddress(address))
+        return std::nullopt;
+    return address;
+}
+
 } // namespace platform

@@ -2,6 +2,7 @@
 
 #include <QUrl>
 
+#include <optional>
 #include <string_view>
 
 namespace platform {
@@ -17,5 +18,12 @@ bool isWebAddress(const QUrl& address);
 // dot, localhost or an IP address, with or without a port) taken as http.
 // Anything else is taken as it is written, for isWebAddress to judge.
 QUrl addressOfLine(std::string_view line);
+
+// The address the player loads for a catalogue's address line, or nothing
+// where it refuses the line: the one rule by which the play command loads,
+// catalogue-check reports and catalogue-make refuses an address.
+std::optional<QUrl> playerAddressOfLine(std::string_view line);
+
+inline bool playerLoadsLine(std::string_view line) { return playerAddressOfLine(line).has_value(); }
 
 } // namespace platform

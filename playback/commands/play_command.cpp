@@ -40,14 +40,14 @@ void OnPlayOnline(ui::MainWindow& window, catalogue::ProgramState& state, Player
         return;
     }
     const std::string_view line = state.LineArray.at(n);
-    const QUrl address = platform::addressOfLine(line);
-    if (!platform::isWebAddress(address)) {
+    const std::optional<QUrl> address = platform::playerAddressOfLine(line);
+    if (!address) {
         platform::showMessage(playerWindow->window(),
                               QStringLiteral("只能播放 http 或 https 地址：%1").arg(platform::fromGbk(line)),
                               platform::Buttons::Ok);
         return;
     }
-    playerWindow->setAddress(address);
+    playerWindow->setAddress(*address);
 }
 
 } // namespace playback

@@ -39,9 +39,7 @@ private slots:
     {
         QFETCH(QByteArray, page);
         const auto report = catalogue::check::checkPage(
-            std::string_view(page.constData(), size_t(page.size())), [](std::string_view address) {
-                return platform::isWebAddress(platform::addressOfLine(address));
-            });
+            std::string_view(page.constData(), size_t(page.size())), platform::playerLoadsLine);
         using namespace testing_support;
         ScriptedServer server;
         server.script(QStringLiteral("/"), pageReply(page.toStdString()));

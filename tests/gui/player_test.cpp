@@ -158,41 +158,17 @@ private slots:
         QVERIFY(run_->log.texts.isEmpty());
     }
 
+    // The rule itself is tested case by case in web_address_test; here one
+    // line that loads and one that is refused go all the way to the browser.
     void addressLinesAreReadAsAnAddressBarReadsThem_data()
     {
         // %1 stands for this server's host and port; an empty "loads" means refused.
         QTest::addColumn<QString>("line");
         QTest::addColumn<QString>("loads");
-        QTest::newRow("as written") << "http://%1/a1"
-                                    << "http://%1/a1";
-        QTest::newRow("blanks around") << " \t http://%1/a1 \t"
-                                       << "http://%1/a1";
-        QTest::newRow("full-width blank") << "\u3000http://%1/a1"
-                                          << "http://%1/a1";
-        QTest::newRow("upper-case scheme") << "HTTP://%1/a1"
-                                           << "http://%1/a1";
-        QTest::newRow("no scheme, IP and port") << "%1/a1"
-                                                << "http://%1/a1";
-        QTest::newRow("no scheme, localhost") << "LOCALHOST:8/v"
-                                              << "http://localhost:8/v";
-        QTest::newRow("no scheme, host name") << "www.example.org/v/1.mp4"
-                                              << "http://www.example.org/v/1.mp4";
-        QTest::newRow("no scheme, IPv6") << "[::1]:8/v"
-                                         << "http://[::1]:8/v";
-        QTest::newRow("bare word") << "A4"
-                                   << "";
-        QTest::newRow("relative path") << "watch/1.html"
-                                       << "";
-        QTest::newRow("host with a port that is none") << "www.example.org:js/v"
-                                                       << "";
-        QTest::newRow("javascript") << "javascript:alert(1)"
+        QTest::newRow("blanks around, no scheme") << " \t %1/a1 \t"
+                                                 << "http://%1/a1";
+        QTest::newRow("javascript") << " JavaScript:alert(1)"
                                     << "";
-        QTest::newRow("javascript, mixed case") << " JavaScript:alert(1)"
-                                                << "";
-        QTest::newRow("file") << "file:///etc/passwd"
-                              << "";
-        QTest::newRow("data") << "data:text/html,<b>1</b>"
-                              << "";
     }
 
     void addressLinesAreReadAsAnAddressBarReadsThem()

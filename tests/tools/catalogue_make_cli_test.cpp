@@ -4,7 +4,7 @@
 
 #include "catalogue/authoring/page_check.h"
 #include "tests/fixtures/broken_pages.h"
-#include "tools/shared/player_address_rule.h"
+#include "platform/core/web_address.h"
 
 #include <QFile>
 #include <QProcess>
@@ -44,7 +44,7 @@ QByteArray readFile(const QString& name)
 
 catalogue::check::Report reportOf(const QByteArray& page)
 {
-    return catalogue::check::checkPage(page.toStdString(), playerLoadsAddress);
+    return catalogue::check::checkPage(page.toStdString(), platform::playerLoadsLine);
 }
 
 } // namespace

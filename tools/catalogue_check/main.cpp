@@ -3,7 +3,7 @@
 
 #include "catalogue/authoring/page_check.h"
 #include "platform/core/gbk.h"
-#include "tools/shared/player_address_rule.h"
+#include "platform/core/web_address.h"
 #include "tools/shared/read_input.h"
 #include "tools/shared/rule_texts.h"
 
@@ -40,7 +40,7 @@ QString shown(const catalogue::Text& text) { return platform::fromGbk(text); }
 // An address line as the player will load it; a line it refuses as written.
 QString shownAddress(const catalogue::Text& line)
 {
-    const std::optional<QUrl> address = addressThePlayerLoads(line);
+    const std::optional<QUrl> address = platform::playerAddressOfLine(line);
     return address ? address->toString() : shown(line);
 }
 
@@ -136,7 +136,7 @@ int main(int argc, char** argv)
         err << "catalogue-check: cannot read " << source << "\n";
         return kUnreadable;
     }
-    const auto report = catalogue::check::checkPage(*page, playerLoadsAddress);
+    const auto report = catalogue::check::checkPage(*page, platform::playerLoadsLine);
     if (json)
         out << QJsonDocument(asJson(source, report)).toJson();
     else

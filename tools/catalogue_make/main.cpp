@@ -6,7 +6,7 @@
 #include "page_import.h"
 #include "platform/core/gbk.h"
 #include "refusal_texts.h"
-#include "tools/shared/player_address_rule.h"
+#include "platform/core/web_address.h"
 #include "tools/shared/read_input.h"
 #include "tools/shared/rule_texts.h"
 
@@ -139,7 +139,7 @@ int importPage(const Arguments& arguments, QTextStream& err)
         err << "catalogue-make: cannot read " << arguments.fromPage << "\n";
         return kUnreadable;
     }
-    const auto report = catalogue::check::checkPage(*page, playerLoadsAddress);
+    const auto report = catalogue::check::checkPage(*page, platform::playerLoadsLine);
     if (!writeOutput(arguments.output, sourceOfPage(report))) {
         err << "catalogue-make: cannot write " << arguments.output << "\n";
         return kUnreadable;
@@ -165,7 +165,7 @@ int makePage(const Arguments& arguments, QTextStream& err)
             return kUnreadable;
         }
     }
-    catalogue::make::Inputs inputs{*source, pageTemplate, gbkOf, playerLoadsAddress, {arguments.keepDigits}};
+    catalogue::make::Inputs inputs{*source, pageTemplate, gbkOf, platform::playerLoadsLine, {arguments.keepDigits}};
     const catalogue::make::Outcome outcome = catalogue::make::makePage(inputs);
     using Result = catalogue::make::Outcome::Result;
     if (outcome.result == Result::Refused) {

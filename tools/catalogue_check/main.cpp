@@ -4,6 +4,7 @@
 #include "catalogue/authoring/page_check.h"
 #include "platform/core/gbk.h"
 #include "platform/core/web_address.h"
+#include "tools/shared/own_version.h"
 #include "tools/shared/read_input.h"
 #include "tools/shared/rule_texts.h"
 
@@ -84,8 +85,9 @@ void printText(QTextStream& out, const QString& source, const catalogue::check::
 {
     out << "page: " << source << "\n";
     out << "version: \"" << shown(report.version) << "\" "
-        << (report.versionMatches ? "(the program's own: it runs)"
-                                  : "(not 1.1.7: the program asks to update and ends)")
+        << (report.versionMatches
+                ? "(the program's own: it runs)"
+                : QStringLiteral("(not %1: the program asks to update and ends)").arg(ownVersion()))
         << "\n";
     out << "categories: " << report.categories.size() << "\n";
     for (const auto& category : report.categories) {

@@ -5,8 +5,9 @@
 #include "catalogue/authoring/page_maker.h"
 #include "page_import.h"
 #include "platform/core/gbk.h"
-#include "refusal_texts.h"
 #include "platform/core/web_address.h"
+#include "refusal_texts.h"
+#include "tools/shared/own_version.h"
 #include "tools/shared/read_input.h"
 #include "tools/shared/rule_texts.h"
 
@@ -47,7 +48,7 @@ every fault, and nothing is written.
 The source, in short:
 
   # comments and blank lines are ignored
-  version 1.1.7
+  version %1
 
   [Basics]
   Getting started -> http://v.example/1
@@ -57,6 +58,8 @@ Exit status: 0 written, 1 refused (nothing written), 2 an input could not be
 read or the output not written, 3 the written page did not read back as its
 source: a fault of catalogue-make, to be reported (nothing written).
 )";
+
+QString usage() { return QString::fromUtf8(kUsage).arg(ownVersion()); }
 
 struct Arguments
 {
@@ -165,7 +168,8 @@ int makePage(const Arguments& arguments, QTextStream& err)
             return kUnreadable;
         }
     }
-    catalogue::make::Inputs inputs{*source, pageTemplate, gbkOf, platform::playerLoadsLine, {arguments.keepDigits}};
+    catalogue::make::Inputs inputs{
+        *source, pageTemplate, gbkOf, platform::playerLoadsLine, {arguments.keepDigits}};
     const catalogue::make::Outcome outcome = catalogue::make::makePage(inputs);
     using Result = catalogue::make::Outcome::Result;
     if (outcome.result == Result::Refused) {
@@ -191,8 +195,9 @@ int makePage(const Arguments& arguments, QTextStream& err)
         return kUnreadable;
     }
     if (!outcome.versionIsOwn)
-        err << "catalogue-make: note: the version text is not 1.1.7: every copy of 1.1.7 will offer the "
-               "update and end\n";
+        err << QStringLiteral("catalogue-make: note: the version text is not %1: every copy of %1 will offer "
+                              "the update and end\n")
+                   .arg(ownVersion());
     return kWritten;
 }
 
@@ -204,12 +209,12 @@ int main(int argc, char** argv)
     const QStringList list = application.arguments().mid(1);
     QTextStream err(stderr);
     if (list.contains(QStringLiteral("--help"))) {
-        QTextStream(stdout) << kUsage;
+        QTextStream(stdout) << usage();
         return kWritten;
     }
     const std::optional<Arguments> arguments = parse(list);
     if (!arguments) {
-        err << kUsage;
+        err << usage();
         return kUnreadable;
     }
     return arguments->fromPage.isEmpty() ? makePage(*arguments, err) : importPage(*arguments, err);

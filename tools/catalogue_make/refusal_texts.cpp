@@ -1,4 +1,5 @@
 #include "refusal_texts.h"
+#include "tools/shared/own_version.h"
 
 #include "platform/core/gbk.h"
 
@@ -35,7 +36,7 @@ RefusalText describe(const Refusal& refusal)
                 QStringLiteral("save the file as UTF-8")};
     case Fault::VersionMissing:
         return {"version-missing", QStringLiteral("there is no version line before the first category"),
-                QStringLiteral("write the line: version 1.1.7")};
+                QStringLiteral("write the line: version %1").arg(ownVersion())};
     case Fault::VersionTwice:
         return {"version-twice", QStringLiteral("a second version line"),
                 QStringLiteral("keep one version line")};
@@ -70,12 +71,12 @@ RefusalText describe(const Refusal& refusal)
             QStringLiteral("the digit %1 in a title would be taken for a category number").arg(subject),
             QStringLiteral("write it full-width (０ to ９), or leave out --keep-digits to have that done")};
     case Fault::VersionForm:
-        return {
-            "version-form",
-            QStringLiteral("the version text “%1” is not digits separated by dots, the form of the "
-                           "program's own 1.1.7")
-                .arg(subject),
-            QStringLiteral("write the version without blanks, quotes or other characters: version 1.1.7")};
+        return {"version-form",
+                QStringLiteral("the version text “%1” is not digits separated by dots, the form of the "
+                               "program's own %2")
+                    .arg(subject, ownVersion()),
+                QStringLiteral("write the version without blanks, quotes or other characters: version %1")
+                    .arg(ownVersion())};
     case Fault::HoldsMarker:
         return {"holds-marker",
                 QStringLiteral("the text holds %1, which the program reads as a block's marker")

@@ -1,4 +1,5 @@
 #include "rule_texts.h"
+#include "tools/shared/own_version.h"
 
 using catalogue::check::Finding;
 using catalogue::check::Rule;
@@ -18,13 +19,13 @@ RuleText describe(const Finding& finding, const QString& subject)
         return {"version-missing",
                 QStringLiteral(
                     "no version text 现在的版本…了: every user is asked to update and the program ends"),
-                QStringLiteral("write 现在的版本1.1.7了")};
+                QStringLiteral("write 现在的版本%1了").arg(ownVersion())};
     case Rule::VersionMismatch:
         return {"version-mismatch",
-                QStringLiteral(
-                    "the version text is “%1”, not “1.1.7”: every copy of 1.1.7 asks to update and ends")
-                    .arg(subject),
-                QStringLiteral("write exactly 现在的版本1.1.7了, with no spaces or line breaks inside")};
+                QStringLiteral("the version text is “%1”, not “%2”: every copy of %2 asks to update and ends")
+                    .arg(subject, ownVersion()),
+                QStringLiteral("write exactly 现在的版本%1了, with no spaces or line breaks inside")
+                    .arg(ownVersion())};
     case Rule::CategoriesMissing:
         return {"categories-missing",
                 QStringLiteral("the categories block 取教程目录…取教程目录 is missing or never closed"),

@@ -86,5 +86,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(CatalogueCheckCliTest)
+QTEST_GUILESS_MAIN(CatalogueCheckCliTest)
 #include "catalogue_check_cli_test.moc"

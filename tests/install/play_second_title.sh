@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # On an X display of its own, drives the program as a user would: the second
-# category, its second title, right button, 在线播放, No to full screen. Passes
+# category, its second title, the menu key, 在线播放, No to full screen. Passes
 # when the demo server has answered the paired watch page and its clip, and the
 # player module was loaded from the given folder.
 #   play_second_title.sh <program> <module folder> <request log>
@@ -39,18 +39,20 @@ trap 'kill $pid 2>/dev/null' EXIT
 
 served '^/ 200$' "$catalogue_reads"
 window=$(timeout 10 xdotool search --sync --onlyvisible --classname tovelin | head -n 1)
-sleep 0.5
 
+# The keyboard alone, as a user may, so that no key depends on where a row is
+# drawn. With no window manager to give the window the focus, it is given by
+# hand. Keys wait in the window's queue while the start-up gate runs and are
+# taken in order, so none overtakes the work of the one before it. The tree has
+# the focus first and Tab moves it to the title list; Home makes the first row
+# current whether or not the view chose one on taking the focus.
+xdotool windowfocus --sync "$window"
 # 界面设计, the second category, then its second title.
-xdotool mousemove --window "$window" 40 72 click 1
-xdotool key Down
-sleep 0.3
-xdotool mousemove --window "$window" 300 80 click 1
-xdotool key Down
-sleep 0.3
-# Keys go to the menu and the question only once they are up.
+xdotool key Home Down Tab Home Down
+# The menu key pops up the menu as the right button does. Keys go to the menu
+# and the question only once they are up.
 before=$(windows)
-xdotool click 3
+xdotool key Menu
 new_window "$before"
 before=$(windows)
 xdotool key Down Return

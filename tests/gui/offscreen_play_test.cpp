@@ -6,11 +6,11 @@
 #include "playback/commands/player_host.h"
 #include "tests/fixtures/worked_example.h"
 #include "tests/support/catalogue_views.h"
+#include "tests/support/video_page.h"
 #include "tests/support/video_probe.h"
 #include "tests/support/window_on_page.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QWebEngineView>
 #include <QtTest>
 
@@ -23,14 +23,7 @@ private slots:
     {
         // Offscreen hands out an X11 interface without an X connection behind it.
         QCOMPARE(QGuiApplication::platformName(), QStringLiteral("offscreen"));
-        QFile clip(QStringLiteral(TOVELIN_SOURCE_DIR "/demo/site/media/clip-1.webm"));
-        QVERIFY(clip.open(QIODevice::ReadOnly));
-        testing_support::ScriptedReply video;
-        video.body = clip.readAll();
-        server_.script(QStringLiteral("/clip.webm"), video);
-        testing_support::ScriptedReply watchPage;
-        watchPage.body = "<html><body style='margin:0'><video src='/clip.webm' autoplay loop></video>";
-        server_.script(QStringLiteral("/watch"), watchPage);
+        QVERIFY(testing_support::serveVideoPage(server_, {QStringLiteral("/watch")}));
         std::string page = fixtures::workedExamplePage();
         page.replace(page.find("A1"), 2, watchAddress().toString().toStdString());
         server_.script(QStringLiteral("/"), testing_support::pageReply(page));

@@ -6,13 +6,13 @@
 #include "playback/commands/player_host.h"
 #include "tests/fixtures/worked_example.h"
 #include "tests/support/catalogue_views.h"
+#include "tests/support/video_page.h"
 #include "tests/support/video_probe.h"
 #include "tests/support/window_on_page.h"
 
 #include <QAccessible>
 #include <QApplication>
 #include <QContextMenuEvent>
-#include <QFile>
 #include <QMenu>
 #include <QScreen>
 #include <QWebEnginePage>
@@ -166,7 +166,7 @@ private slots:
         QTest::addColumn<QString>("line");
         QTest::addColumn<QString>("loads");
         QTest::newRow("blanks around, no scheme") << " \t %1/a1 \t"
-                                                 << "http://%1/a1";
+                                                  << "http://%1/a1";
         QTest::newRow("javascript") << " JavaScript:alert(1)"
                                     << "";
     }
@@ -221,7 +221,7 @@ private slots:
 
     void aVideoWithSoundStartsWhenItsPageLoads()
     {
-        serveVideoAsFirstTitle();
+        QVERIFY(testing_support::serveVideoPage(server_, {QStringLiteral("/a1")}));
         playFirstTitle();
         testing_support::VideoProbe video(browserOfPlayer()->page());
         QTRY_VERIFY_WITH_TIMEOUT(testing_support::earlyInClip(video.ask()), 15000);
@@ -235,7 +235,7 @@ private slots:
 
     void aPageWhoseRendererDiesLoadsAgainOnceInTenSeconds()
     {
-        serveVideoAsFirstTitle();
+        QVERIFY(testing_support::serveVideoPage(server_, {QStringLiteral("/a1")}));
         playFirstTitle();
         QWebEngineView* browser = browserOfPlayer();
         testing_support::VideoProbe video(browser->page());
@@ -286,17 +286,6 @@ private:
         selectCategory(0);
         selectTitle(0);
         window_->在线播放->trigger();
-    }
-
-    // As the demo's pages are: autoplay, not muted.
-    void serveVideoAsFirstTitle()
-    {
-        QFile clip(QStringLiteral(TOVELIN_SOURCE_DIR "/demo/site/media/clip-1.webm"));
-        QVERIFY(clip.open(QIODevice::ReadOnly));
-        server_.script(QStringLiteral("/clip.webm"), reply(clip.readAll()));
-        server_.script(QStringLiteral("/a1"),
-                       reply("<html><body style='margin:0'>"
-                             "<video src='/clip.webm' autoplay loop></video></body></html>"));
     }
 
     // As a crash or the system's out-of-memory killer ends it.

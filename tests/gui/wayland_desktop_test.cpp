@@ -12,11 +12,11 @@
 #include "tests/support/catalogue_views.h"
 #include "tests/support/modal_box_answerer.h"
 #include "tests/support/scripted_server.h"
+#include "tests/support/video_page.h"
 #include "tests/support/video_probe.h"
 #include "ui/main_window/main_window.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QMenu>
 #include <QMutex>
 #include <QPointer>
@@ -145,21 +145,14 @@ private slots:
         QCOMPARE(compositorScene().output, outputSizeGivenToWeston());
         QTRY_COMPARE(QGuiApplication::primaryScreen()->geometry().size(), outputSizeGivenToWeston());
 
-        QFile clip(QStringLiteral(TOVELIN_SOURCE_DIR "/demo/site/media/clip-1.webm"));
-        QVERIFY(clip.open(QIODevice::ReadOnly));
-        testing_support::ScriptedReply video;
-        video.body = clip.readAll();
-        server_.script(QStringLiteral("/clip.webm"), video);
-        // As the demo's pages are: autoplay, not muted.
-        testing_support::ScriptedReply watchPage;
-        watchPage.body =
-            "<html><body style='margin:0'><video src='/clip.webm' autoplay loop></video></body></html>";
         std::string catalogue = fixtures::workedExamplePage();
+        QStringList watchPages;
         for (int i = 1; i <= 5; ++i) {
             const QUrl address = server_.url(QStringLiteral("/a%1").arg(i));
             catalogue.replace(catalogue.find("A" + std::to_string(i)), 2, address.toString().toStdString());
-            server_.script(address.path(), watchPage);
+            watchPages.append(address.path());
         }
+        QVERIFY(testing_support::serveVideoPage(server_, watchPages));
         testing_support::ScriptedReply page;
         page.body = QByteArray::fromStdString(catalogue);
         server_.script(QStringLiteral("/"), page);

@@ -1,0 +1,30 @@
+#pragma once
+
+// A watch page as the demo's are, autoplay and not muted, playing the demo's
+// first clip; served by a test's own server. The test defines
+// TOVELIN_SOURCE_DIR, where the clip is found.
+
+#include "tests/support/scripted_server.h"
+
+#include <QFile>
+
+namespace testing_support {
+
+// Serves the page at each of the paths, and its clip; false where the clip
+// cannot be read.
+inline bool serveVideoPage(ScriptedServer& server, const QStringList& paths)
+{
+    QFile clip(QStringLiteral(TOVELIN_SOURCE_DIR "/demo/site/media/clip-1.webm"));
+    if (!clip.open(QIODevice::ReadOnly))
+        return false;
+    ScriptedReply video;
+    video.body = clip.readAll();
+    server.script(QStringLiteral("/clip.webm"), video);
+    ScriptedReply page;
+    page.body = "<html><body style='margin:0'><video src='/clip.webm' autoplay loop></video></body></html>";
+    for (const QString& path : paths)
+        server.script(path, page);
+    return true;
+}
+
+} // namespace testing_support

@@ -30,6 +30,34 @@ void letGo(QProcess& copy)
 // The first line a copy printed: its outcome.
 QByteArray outcomeOf(QProcess& copy) { return copy.readLine().trimmed(); }
 
+// One variable of this process set (or, to an empty value, unset) for as long
+// as it lives, then as it was, unset included.
+class EnvironmentVariable
+{
+public:
+    EnvironmentVariable(const char* name, const QString& value)
+        : name_(name), wasSet_(qEnvironmentVariableIsSet(name)), was_(qgetenv(name))
+    {
+        set(!value.isEmpty(), value.toLocal8Bit());
+    }
+    ~EnvironmentVariable() { set(wasSet_, was_); }
+    EnvironmentVariable(const EnvironmentVariable&) = delete;
+    EnvironmentVariable& operator=(const EnvironmentVariable&) = delete;
+
+private:
+    void set(bool isSet, const QByteArray& value) const
+    {
+        if (isSet)
+            qputenv(name_, value);
+        else
+            qunsetenv(name_);
+    }
+
+    const char* name_;
+    bool wasSet_;
+    QByteArray was_;
+};
+
 // The copies' environment for one test: a runtime and a temporary folder of
 // the test's own, whatever the test runner set.
 struct Environment
@@ -51,15 +79,8 @@ struct Environment
     // itself reckons it.
     QString lockPath() const
     {
-        const QByteArray savedRuntime = qgetenv("XDG_RUNTIME_DIR"), savedTemp = qgetenv("TMPDIR");
-        qunsetenv("XDG_RUNTIME_DIR");
-        if (!runtime.isEmpty())
-            qputenv("XDG_RUNTIME_DIR", runtime.toLocal8Bit());
-        qputenv("TMPDIR", temp.toLocal8Bit());
-        const QString path = platform::singleInstanceLockPath();
-        qputenv("XDG_RUNTIME_DIR", savedRuntime);
-        qputenv("TMPDIR", savedTemp);
-        return path;
+        const EnvironmentVariable savedRuntime("XDG_RUNTIME_DIR", runtime), savedTemp("TMPDIR", temp);
+        return platform::singleInstanceLockPath();
     }
 };
 

@@ -1,19 +1,15 @@
 #include "app/program.h"
 
+#include "app/run_time_error.h"
 #include "catalogue/startup/startup_gate.h"
 #include "platform/widgets/qt_chinese_texts.h"
-#include "platform/widgets/run_time_error.h"
 #include "playback/commands/play_command.h"
 #include "playback/commands/player_host.h"
 #include "playback/commands/title_list.h"
-#include "ui/main_window/category_tree.h"
 #include "ui/main_window/main_window.h"
-#include "ui/main_window/title_list_view.h"
 
-#include <QAction>
 #include <QApplication>
 #include <QIcon>
-#include <QItemSelectionModel>
 
 namespace app {
 
@@ -45,27 +41,19 @@ void Program::bindHandlers()
         OnMainWindowCreated();
         emit startUpFinished();
     });
-    connect(window.树型框1->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+    connect(&window, &ui::MainWindow::categoryChosen, this,
             [this] { guarded([this] { playback::OnCategorySelected(*window_, state_); }); });
-    // A title selected, by any means, is the first sign that the user may
-    // play: the engine starts then rather than after 在线播放. A list emptied
-    // or refilled selects nothing.
-    connect(window.超级列表框1->selectionModel(), &QItemSelectionModel::selectionChanged, this,
-            [this](const QItemSelection& selected) {
-                if (!selected.isEmpty())
-                    player_->warmUp();
-            });
-    connect(window.超级列表框1, &ui::TitleListView::rightButtonDown, this,
+    // A title selected is the first sign that the user may play: the engine
+    // starts then rather than after 在线播放.
+    connect(&window, &ui::MainWindow::titleChosen, player_.get(), &playback::PlayerHost::warmUp);
+    connect(&window, &ui::MainWindow::titleListRightButtonDown, this,
             [this] { guarded([this] { playback::OnTitleListRightButtonDown(*window_); }); });
-    const auto playOnline = [this] {
-        guarded([this] { playback::OnPlayOnline(*window_, state_, *player_); });
-    };
-    connect(window.在线播放, &QAction::triggered, this, playOnline);
     // A double-click or Enter on a title plays it just as 在线播放 does.
-    connect(window.超级列表框1, &ui::TitleListView::playRequested, this, playOnline);
+    connect(&window, &ui::MainWindow::playAsked, this,
+            [this] { guarded([this] { playback::OnPlayOnline(*window_, state_, *player_); }); });
 }
 
-void Program::guarded(const std::function<void()>& handler) { platform::runHandler(window_, handler); }
+void Program::guarded(const std::function<void()>& handler) { runHandler(window_, handler); }
 
 void start(QApplication& application, Program& program)
 {

@@ -20,11 +20,9 @@
 #include "bench/process_tree.h"
 #include "platform/widgets/message_box.h"
 #include "playback/commands/player_host.h"
-#include "ui/main_window/category_tree.h"
+#include "tests/support/catalogue_views.h"
 #include "ui/main_window/main_window.h"
-#include "ui/main_window/title_list_view.h"
 
-#include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -45,9 +43,9 @@ using std::chrono::nanoseconds;
 constexpr milliseconds kReadingTime{1000};
 constexpr milliseconds kTick{1};
 
-void selectFirstRow(QAbstractItemView& view)
+void selectFirstRow(QAbstractItemView* view)
 {
-    view.selectionModel()->select(view.model()->index(0, 0), QItemSelectionModel::ClearAndSelect);
+    view->selectionModel()->select(view->model()->index(0, 0), QItemSelectionModel::ClearAndSelect);
 }
 
 // Runs the event loop for the span and returns by how much the GUI thread
@@ -83,7 +81,7 @@ double millisecondsOf(nanoseconds span) { return std::chrono::duration<double, s
 // start to the player's page finishing its load.
 qint64 playUntilLoaded(ui::MainWindow& window, app::Program& program, const QElapsedTimer& clock)
 {
-    window.在线播放->trigger();
+    testing_support::playOnlineCommand(window)->trigger();
     QWidget* browser =
         program.player().current()->window()->findChild<QWidget*>(QStringLiteral("超文本浏览框1"));
     // Connected by name: this probe, like the program, does not link the engine.
@@ -114,17 +112,17 @@ int main(int argc, char** argv)
     window.show();
     program.OnMainWindowCreated();
     bench::endUnlessDoneWithin(bench::kProbeDeadline, mode == u"idle" ? "the weighing" : "the loaded page");
-    selectFirstRow(*window.树型框1);
+    selectFirstRow(testing_support::categoryTree(window));
 
     QElapsedTimer clock;
     if (mode == u"cold") {
         clock.start();
-        selectFirstRow(*window.超级列表框1);
+        selectFirstRow(testing_support::titleList(window));
         std::printf("%lld\n", static_cast<long long>(playUntilLoaded(window, program, clock)));
         return 0;
     }
     if (mode == u"warm")
-        selectFirstRow(*window.超级列表框1);
+        selectFirstRow(testing_support::titleList(window));
     const nanoseconds stall = longestStallWhileRunning(kReadingTime);
     const double setMiB = treeProportionalSetMiB();
     // The engine always runs in helper processes: without them the warm

@@ -16,9 +16,8 @@
 #include "catalogue/reader/line_rows.h"
 #include "catalogue/reader/page_reader.h"
 #include "catalogue/startup/startup_gate.h"
-#include "ui/main_window/category_tree.h"
+#include "tests/support/catalogue_views.h"
 #include "ui/main_window/main_window.h"
-#include "ui/main_window/title_list_view.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -85,14 +84,14 @@ struct WindowOnPage
     // Selects the category and returns the milliseconds until the list is painted.
     double select(int category, bool paint)
     {
-        QAbstractItemView* tree = window.树型框1;
+        QAbstractItemView* tree = testing_support::categoryTree(window);
         tree->selectionModel()->clearSelection();
         QElapsedTimer clock;
         clock.start();
         tree->selectionModel()->select(tree->model()->index(category, 0),
                                        QItemSelectionModel::ClearAndSelect);
         if (paint)
-            window.超级列表框1->repaint();
+            testing_support::titleList(window)->repaint();
         return double(clock.nsecsElapsed()) / 1e6;
     }
 
@@ -120,7 +119,7 @@ double medianSelect(WindowOnPage& program, int runs)
 
 bool listHolds(const WindowOnPage& program, long long rows, const char* what)
 {
-    const int shown = program.window.超级列表框1->model()->rowCount();
+    const int shown = testing_support::rowCount(testing_support::titleList(program.window));
     if (shown == rows)
         return true;
     std::fprintf(stderr, "select_bench: %s: the list holds %d rows, not %lld\n", what, shown, rows);

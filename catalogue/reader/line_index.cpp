@@ -7,20 +7,7 @@
 
 namespace catalogue {
 
-LineIndex::LineIndex(std::string_view text) : text_(text) { index(); }
-
-LineIndex::LineIndex(const std::vector<Text>& lines)
-{
-    for (size_t i = 0; i < lines.size(); ++i)
-        owned_.append(i > 0 ? "\r\n" : "").append(lines[i]);
-    text_ = owned_;
-    if (lines.size() == 1 && lines[0].empty())
-        starts_.push_back(0); // "" alone has no piece, but this array has one element
-    else
-        index();
-}
-
-void LineIndex::index()
+LineIndex::LineIndex(std::string_view text) : text_(text)
 {
     // Texts are addressed by 32-bit positions; a page is far below that.
     if (text_.size() > std::numeric_limits<uint32_t>::max())

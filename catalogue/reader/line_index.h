@@ -16,10 +16,8 @@ public:
     // The pieces of text between CR LF separators, empty ones included ("" has
     // none). The index views text, which must outlive it.
     explicit LineIndex(std::string_view text);
-    // The given lines, kept by the index itself; none of them may hold CR LF.
-    explicit LineIndex(const std::vector<Text>& lines);
 
-    // It may view its own text: neither copied nor moved.
+    // Shared by the arrays that hold it, never copied.
     LineIndex(const LineIndex&) = delete;
     LineIndex& operator=(const LineIndex&) = delete;
 
@@ -28,9 +26,6 @@ public:
     std::string_view line(size_t i) const;
 
 private:
-    void index();
-
-    Text owned_;
     std::string_view text_;
     std::vector<uint32_t> starts_;
 };

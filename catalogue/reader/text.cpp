@@ -75,8 +75,6 @@ std::string_view midView(std::string_view text, int32_t start, int32_t count)
     return text.substr(static_cast<size_t>(from - 1), static_cast<size_t>(to - from));
 }
 
-Text mid(std::string_view text, int32_t start, int32_t count) { return Text(midView(text, start, count)); }
-
 Text decimalText(int32_t number) { return std::to_string(number); }
 
 Text bytesToText(std::string_view bytes)

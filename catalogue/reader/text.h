@@ -22,11 +22,9 @@ int32_t find(std::string_view haystack, std::string_view needle, int32_t start =
 
 int32_t length(std::string_view text);
 
-// The bytes at positions start .. start + count - 1 that exist in text: a
-// window that lies partly before position 1 or past the end keeps only its
-// existing bytes, and a count of 0 or less gives "".
-Text mid(std::string_view text, int32_t start, int32_t count);
-// The same bytes, as a view into text.
+// The bytes at positions start .. start + count - 1 that exist in text, as a
+// view into text: a window that lies partly before position 1 or past the end
+// keeps only its existing bytes, and a count of 0 or less gives "".
 std::string_view midView(std::string_view text, int32_t start, int32_t count);
 
 Text decimalText(int32_t number);

@@ -19,10 +19,6 @@ ElementAccessError::ElementAccessError(Kind kind, int32_t index, int32_t count)
 {
 }
 
-TextArray::TextArray(const std::vector<Text>& elements) : lines_(std::make_shared<const LineIndex>(elements))
-{
-}
-
 std::string_view TextArray::at(int32_t index) const
 {
     if (index < 1)
@@ -30,14 +26,6 @@ std::string_view TextArray::at(int32_t index) const
     if (index > count())
         throw ElementAccessError(ElementAccessError::Kind::IndexTooLarge, index, count());
     return lines_->line(static_cast<size_t>(index - 1));
-}
-
-std::vector<Text> TextArray::elements() const
-{
-    std::vector<Text> copies;
-    for (int32_t i = 1; i <= count(); ++i)
-        copies.emplace_back(at(i));
-    return copies;
 }
 
 size_t nextLineBreak(std::string_view text, size_t from)

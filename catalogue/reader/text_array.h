@@ -8,7 +8,6 @@
 
 #include <memory>
 #include <stdexcept>
-#include <vector>
 
 namespace catalogue {
 
@@ -36,8 +35,6 @@ class TextArray
 {
 public:
     TextArray() = default;
-    // An array that keeps its own copy of these elements, none holding CR LF.
-    explicit TextArray(const std::vector<Text>& elements);
     explicit TextArray(std::shared_ptr<const LineIndex> lines) : lines_(std::move(lines)) {}
 
     int32_t count() const { return lines_ ? static_cast<int32_t>(lines_->count()) : 0; }
@@ -45,9 +42,6 @@ public:
     // Element index (from 1); throws ElementAccessError outside 1 .. count(),
     // testing for an index below 1 first.
     std::string_view at(int32_t index) const;
-
-    // Copies of all elements in order, for a reader that takes every one of them.
-    std::vector<Text> elements() const;
 
     // The index the elements are views into; null for an array never given any.
     const std::shared_ptr<const LineIndex>& lines() const { return lines_; }

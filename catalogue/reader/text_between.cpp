@@ -11,15 +11,9 @@ Between BetweenAt(std::string_view source, int32_t startPosition, std::string_vi
             midView(source, sectionStart, endPosition - sectionStart)};
 }
 
-std::string_view ViewBetween(std::string_view source, std::string_view startMarker,
-                             std::string_view endMarker)
-{
-    return BetweenAt(source, find(source, startMarker), startMarker, endMarker).section;
-}
-
 Text TextBetween(std::string_view source, std::string_view startMarker, std::string_view endMarker)
 {
-    return Text(ViewBetween(source, startMarker, endMarker));
+    return Text(BetweenAt(source, find(source, startMarker), startMarker, endMarker).section);
 }
 
 } // namespace catalogue

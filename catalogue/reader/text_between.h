@@ -18,7 +18,7 @@ struct Between
 // The cut for a caller that has already found the start marker at
 // startPosition (as find reports it, kNotFound included). Neither position
 // is checked: a missing start marker lets the section begin at
-// length(startMarker) - 1, and a missing end marker gives "" (see mid).
+// length(startMarker) - 1, and a missing end marker gives "" (see midView).
 Between BetweenAt(std::string_view source, int32_t startPosition, std::string_view startMarker,
                   std::string_view endMarker);
 
@@ -26,10 +26,5 @@ Between BetweenAt(std::string_view source, int32_t startPosition, std::string_vi
 // of endMarker after it, markers excluded. Callers that must not go on with a
 // missing marker test first.
 Text TextBetween(std::string_view source, std::string_view startMarker, std::string_view endMarker);
-
-// The same section as a view into source, for a reader that keeps it no
-// longer than the source.
-std::string_view ViewBetween(std::string_view source, std::string_view startMarker,
-                             std::string_view endMarker);
 
 } // namespace catalogue

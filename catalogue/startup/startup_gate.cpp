@@ -6,12 +6,8 @@
 #include "platform/core/http_read.h"
 #include "platform/widgets/default_browser.h"
 #include "platform/widgets/message_box.h"
-#include "platform/widgets/single_instance.h"
 #include "platform/widgets/wait_cursor.h"
-#include "ui/main_window/category_tree.h"
 #include "ui/main_window/main_window.h"
-
-#include <QLabel>
 
 namespace catalogue {
 namespace {
@@ -31,7 +27,7 @@ void OnMainWindowCreated(ui::MainWindow& window, ProgramState& state, const QUrl
     state.CatalogueText = bytesToText(download(catalogueAddress).value_or(Text()));
     state.SectionText = page::versionText(state.CatalogueText).section.bytes;
 
-    if (state.SectionText != platform::toGbk(window.标签1->text())) {
+    if (state.SectionText != platform::toGbk(window.ownVersionText())) {
         const auto answer = platform::showMessage(&window, QStringLiteral("已有最新版本，是否更新"),
                                                   platform::Buttons::YesNo);
         if (answer == platform::Answer::Yes)
@@ -39,7 +35,7 @@ void OnMainWindowCreated(ui::MainWindow& window, ProgramState& state, const QUrl
         window.closeForGood();
         return;
     }
-    if (window.单一实例1->anotherCopyRuns() == 1) {
+    if (window.anotherCopyRuns() == 1) {
         platform::showMessage(&window, QStringLiteral("不能打开多个软件！"), platform::Buttons::Ok);
         window.closeForGood();
         return;
@@ -55,7 +51,7 @@ void fillCategoryTree(ui::MainWindow& window, ProgramState& state)
     LineRows items;
     countedLoop(categoryLines, state.LoopIndex,
                 [&] { items.append(categoryLines, state.LoopIndex, -1, state.LoopIndex); });
-    window.树型框1->addItems(std::move(items));
+    window.showCategories(std::move(items));
 }
 
 } // namespace catalogue

@@ -56,8 +56,4 @@ void WindowTrayIcon::set(const QByteArray& icoBytes, const QString& tip)
     icon_->show();
 }
 
-bool WindowTrayIcon::isShown() const { return icon_ != nullptr && icon_->isVisible(); }
-
-QString WindowTrayIcon::tip() const { return icon_ != nullptr ? icon_->toolTip() : QString(); }
-
 } // namespace platform

@@ -22,9 +22,6 @@ public:
     // icoBytes: the bytes of an ICO file, all of whose images are used.
     void set(const QByteArray& icoBytes, const QString& tip);
 
-    bool isShown() const;
-    QString tip() const;
-
 signals:
     void trayEvent(int kind);
 

@@ -8,28 +8,25 @@
 #include "platform/core/web_address.h"
 #include "platform/widgets/message_box.h"
 #include "playback/commands/player_host.h"
-#include "ui/main_window/category_tree.h"
 #include "ui/main_window/main_window.h"
-#include "ui/main_window/title_list_view.h"
 
 #include <QCursor>
-#include <QMenu>
 
 namespace playback {
 
 void OnTitleListRightButtonDown(ui::MainWindow& window)
 {
-    if (window.超级列表框1->selectedRow() != -1)
-        window.播放->popup(QCursor::pos());
+    if (window.selectedTitleRow() != -1)
+        window.offerPlayMenu(QCursor::pos());
 }
 
 void OnPlayOnline(ui::MainWindow& window, catalogue::ProgramState& state, PlayerHost& player)
 {
     using namespace catalogue;
-    const int32_t n = window.超级列表框1->rowValue(window.超级列表框1->selectedRow());
+    const int32_t n = window.selectedTitleValue();
     const page::Cut addresses = page::addressesBlock(state.CatalogueText);
     state.SectionText = addresses.section.bytes;
-    const std::string_view categoryText = window.树型框1->itemText(window.树型框1->selectedIndex());
+    const std::string_view categoryText = window.selectedCategoryText();
     state.SectionText = page::addressSection(addresses, categoryText).section.bytes;
     state.LineArray = splitLines(state.SectionText);
 

@@ -27,6 +27,23 @@ QString moduleFileIn(const QString& folder)
     return {};
 }
 
+// The player's questions, asked as the program asks its own.
+MessageAnswer askForPlayer(QWidget* owner, const QString& text, MessageButtons buttons, const QString& title)
+{
+    const platform::Answer answer = platform::showMessage(
+        owner, text, buttons == MessageButtons::YesNo ? platform::Buttons::YesNo : platform::Buttons::Ok,
+        title);
+    switch (answer) {
+    case platform::Answer::Yes:
+        return MessageAnswer::Yes;
+    case platform::Answer::No:
+        return MessageAnswer::No;
+    case platform::Answer::Ok:
+        break;
+    }
+    return MessageAnswer::Ok;
+}
+
 } // namespace
 
 PlayerHost::PlayerHost(QStringList moduleFolders) : moduleFolders_(std::move(moduleFolders)) {}
@@ -93,7 +110,7 @@ PlayerWindowInterface* PlayerHost::load()
         return nullptr;
     // Created as designed, then arranged by its own handler, then shown: the
     // full-screen question comes before the window is seen.
-    player_ = factory->createPlayerWindow(&platform::showMessage);
+    player_ = factory->createPlayerWindow(&askForPlayer);
     window_ = player_->window();
     // The window's own page keeps the engine running from here on.
     delete warmPage_.data();

@@ -15,6 +15,7 @@ namespace playback {
 // the hidden page that does it is the host's child while it lives.
 class PlayerHost : public QObject
 {
+    Q_OBJECT
 public:
     // Where the player module is looked for, in this order.
     explicit PlayerHost(QStringList moduleFolders = installedModuleFolders());

@@ -6,9 +6,7 @@
 
 #include "catalogue/reader/line_rows.h"
 #include "catalogue/reader/page_reader.h"
-#include "ui/main_window/category_tree.h"
 #include "ui/main_window/main_window.h"
-#include "ui/main_window/title_list_view.h"
 
 namespace playback {
 
@@ -18,19 +16,19 @@ void OnCategorySelected(ui::MainWindow& window, catalogue::ProgramState& state)
     // Views into the page, which no handler changes: the block is read here
     // and never kept; LineArray and the rows keep views of the section's lines.
     const page::Cut titles = page::titlesBlock(state.CatalogueText);
-    const Text number = decimalText(window.树型框1->selectedIndex());
+    const Text number = decimalText(window.selectedCategoryIndex());
     const std::optional<page::Cut> section = page::titlesSection(titles, number);
     // A category missing from the titles block keeps the rows that are shown.
     if (!section)
         return;
-    window.超级列表框1->deleteAllRows();
+    window.clearTitles();
     state.LineArray = splitLines(section->section.bytes);
 
     // The loop gathers the rows; the list takes them in one go.
     LineRows rows;
     countedLoop(state.LineArray, state.LoopIndex,
                 [&] { rows.append(state.LineArray, state.LoopIndex, 0, state.LoopIndex); });
-    window.超级列表框1->appendRows(std::move(rows));
+    window.showTitles(std::move(rows));
 }
 
 } // namespace playback

@@ -23,9 +23,7 @@ constexpr QSize kClientSize(624, 577);
 // one pixel taller so that it still reaches the bottom edge.
 constexpr int kBrowserTop = -1;
 
-// A page that keeps crashing is loaded again at most this often, so that it
-// is never reloaded in a loop.
-constexpr qint64 kCrashReloadIntervalMs = 10000;
+constexpr int kCrashReloadIntervalMs = 10000;
 
 // A caption with the close button only.
 constexpr Qt::WindowFlags kFrame =
@@ -34,7 +32,8 @@ constexpr Qt::WindowFlags kFrame =
 } // namespace
 
 PlayerWindow::PlayerWindow(ShowMessageFunction showMessage)
-    : QWidget(nullptr, playerWindowKind() | kFrame), showMessage_(showMessage)
+    : QWidget(nullptr, playerWindowKind() | kFrame), showMessage_(showMessage),
+      crashReloadIntervalMs_(kCrashReloadIntervalMs)
 {
     setObjectName(QStringLiteral("PlayerWindow"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -70,8 +69,8 @@ void PlayerWindow::setAddress(const QUrl& address)
 void PlayerWindow::OnPlayerWindowCreated()
 {
     const auto answer =
-        showMessage_(this, QStringLiteral("是否全屏显示视频？"), platform::Buttons::YesNo, QString());
-    if (answer == platform::Answer::Yes) {
+        showMessage_(this, QStringLiteral("是否全屏显示视频？"), MessageButtons::YesNo, QString());
+    if (answer == MessageAnswer::Yes) {
         const QRect screen = this->screen()->geometry();
         setMinimumSize(0, 0);
         setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
@@ -121,7 +120,7 @@ void PlayerWindow::reloadAfterCrash(QWebEnginePage::RenderProcessTerminationStat
 {
     if (status == QWebEnginePage::NormalTerminationStatus)
         return;
-    if (sinceCrashReload_.isValid() && !sinceCrashReload_.hasExpired(kCrashReloadIntervalMs))
+    if (sinceCrashReload_.isValid() && !sinceCrashReload_.hasExpired(crashReloadIntervalMs_))
         return;
     // The page's own address, where it has moved on from the one written.
     const QUrl address = 超文本浏览框1->url().isEmpty() ? writtenAddress_ : 超文本浏览框1->url();

@@ -17,6 +17,9 @@ namespace playback {
 class PlayerWindow : public QWidget, public PlayerWindowInterface
 {
     Q_OBJECT
+    // A page that keeps crashing is loaded again at most once in this many
+    // milliseconds, so that it is never reloaded in a loop.
+    Q_PROPERTY(int crashReloadIntervalMs MEMBER crashReloadIntervalMs_)
 public:
     explicit PlayerWindow(ShowMessageFunction showMessage);
 
@@ -43,6 +46,7 @@ private:
     ShowMessageFunction showMessage_;
     QUrl writtenAddress_;
     QElapsedTimer sinceCrashReload_;
+    int crashReloadIntervalMs_;
     bool pageFullScreen_ = false;
     Qt::WindowStates stateBeforePageFullScreen_;
 };

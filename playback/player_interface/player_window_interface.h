@@ -5,11 +5,10 @@
 // intent to play (a title selected) or plays, so a run that never gets there
 // never pays for the engine.
 
-#include "platform/widgets/message_box.h"
-
 #include <QtPlugin>
 
 class QObject;
+class QString;
 class QUrl;
 class QWidget;
 
@@ -27,9 +26,13 @@ public:
     virtual void setAddress(const QUrl& address) = 0;
 };
 
-// The module asks its questions through the program's own message boxes.
-using ShowMessageFunction = platform::Answer (*)(QWidget* owner, const QString& text,
-                                                 platform::Buttons buttons, const QString& title);
+// The module asks its questions through the program's own message boxes, so
+// that every box of the program looks the same and is answered the same way.
+// The module knows them only by these types: it links nothing of the program.
+enum class MessageButtons { Ok, YesNo };
+enum class MessageAnswer { Ok, Yes, No };
+using ShowMessageFunction = MessageAnswer (*)(QWidget* owner, const QString& text, MessageButtons buttons,
+                                              const QString& title);
 
 // The plugin's services: a player window as designed, neither arranged nor
 // shown (the caller runs its created handler and then shows it); and a warm
@@ -51,5 +54,5 @@ public:
 
 // The version in the id changes with every change to the two interfaces
 // above, so a module built against other ones is refused, never called.
-#define TOVELIN_PLAYER_FACTORY_IID "io.github.tovelin.PlayerFactory/2"
+#define TOVELIN_PLAYER_FACTORY_IID "io.github.tovelin.PlayerFactory/3"
 Q_DECLARE_INTERFACE(playback::PlayerFactory, TOVELIN_PLAYER_FACTORY_IID)

@@ -6,6 +6,7 @@
 #include "catalogue/authoring/page_check.h"
 #include "catalogue/reader/page_reader.h"
 #include "catalogue/reader/text_array.h"
+#include "tests/support/text_array_elements.h"
 
 #include <cstdlib>
 
@@ -34,7 +35,7 @@ std::vector<Text> linesOf(const page::Cut& cut, std::string_view page)
         expectInPlace(page, line);
         lines.emplace_back(line.bytes);
     }
-    expect(lines == splitLines(cut.section.bytes).elements());
+    expect(lines == testing_support::elementsOf(splitLines(cut.section.bytes)));
     return lines;
 }
 

@@ -7,6 +7,7 @@
 #include "tests/fixtures/broken_pages.h"
 #include "tests/support/catalogue_views.h"
 #include "tests/support/engine_test_main.h"
+#include "tests/support/text_array_elements.h"
 #include "tests/support/window_on_page.h"
 
 #include <QApplication>
@@ -60,8 +61,8 @@ private slots:
             if (category.titles.empty())
                 continue;
             selectTitle(run.window, 0);
-            run.window.在线播放->trigger();
-            QCOMPARE(run.state.LineArray.elements(), category.addresses);
+            testing_support::playOnlineCommand(run.window)->trigger();
+            QCOMPARE(testing_support::elementsOf(run.state.LineArray), category.addresses);
         }
     }
 };

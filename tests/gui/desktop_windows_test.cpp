@@ -194,7 +194,8 @@ private slots:
         // The titles laid out and shown, as the user sees them before choosing one.
         QCoreApplication::processEvents();
         QCoreApplication::sendPostedEvents();
-        const testing_support::PlayerModuleAtFirstPaint paint(testing_support::titleList(*window_)->viewport());
+        const testing_support::PlayerModuleAtFirstPaint paint(
+            testing_support::titleList(*window_)->viewport());
         testing_support::selectTitle(*window_, 0);
         QTRY_VERIFY(program_->player().findChild<QWebEnginePage*>() != nullptr);
         // Here too the selection was painted before the engine held the window.
@@ -316,7 +317,7 @@ private slots:
         // The second title, in the same player: no question, the player in sight.
         testing_support::selectTitle(*window_, 1);
         ModalBoxAnswerer answerer(QMessageBox::No);
-        window_->在线播放->trigger();
+        testing_support::playOnlineCommand(*window_)->trigger();
         QCOMPARE(answerer.seen.size(), 0);
         QCOMPARE(program_->player().current()->window(), player);
         QTRY_VERIFY_WITH_TIMEOUT(stackedAbove(playerId, mainId), 5000);
@@ -337,7 +338,7 @@ private:
         testing_support::selectCategory(*window_, 0);
         testing_support::selectTitle(*window_, 0);
         ModalBoxAnswerer answerer(answer);
-        window_->在线播放->trigger();
+        testing_support::playOnlineCommand(*window_)->trigger();
         [&] {
             QStringList texts;
             for (const auto& box : answerer.seen)

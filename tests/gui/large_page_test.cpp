@@ -115,7 +115,8 @@ private slots:
         selectTitle(window, 0);
         QTest::keyClick(list, Qt::Key_Z);
         QCOMPARE(selectedRow(list), 0); // too far: not searched
-        QTest::qWait(QApplication::keyboardInputInterval() + 50);
+        // A new search, as one begins after the typing interval.
+        list->keyboardSearch(QString());
         selectTitle(window, 3500);
         QTest::keyClick(list, Qt::Key_Z);
         QCOMPARE(selectedRow(list), 4000);

@@ -2,17 +2,15 @@
 // visibility, focus rule, font and colours, read from the live window.
 
 #include "addresses.h"
+#include "app/run_time_error.h"
 #include "catalogue/reader/text_array.h"
 #include "platform/core/gbk.h"
-#include "platform/widgets/run_time_error.h"
 #include "tests/support/catalogue_views.h"
 #include "tests/support/main_window_fixture.h"
 #include "tests/support/message_log.h"
 #include "tests/support/opened_urls.h"
-#include "ui/main_window/category_tree.h"
+#include "tests/support/window_controls.h"
 #include "ui/main_window/main_window.h"
-#include "ui/main_window/picture_button.h"
-#include "ui/main_window/title_list_view.h"
 
 #include <QAccessible>
 #include <QGroupBox>
@@ -81,39 +79,45 @@ private slots:
         QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
         QVERIFY(window_->findChild<QMenuBar*>() == nullptr);
         QVERIFY(window_->findChild<QObject*>(QStringLiteral("单一实例1")) != nullptr);
-        QCOMPARE(window_->播放->title(), QStringLiteral("播放"));
-        QCOMPARE(window_->播放->actions().size(), 1);
-        QCOMPARE(window_->在线播放->text(), QStringLiteral("在线播放"));
-        QVERIFY(window_->在线播放->isEnabled() && !window_->在线播放->isCheckable());
-        QVERIFY(!window_->播放->isVisible());
+        const QMenu* menu = testing_support::playMenu(*window_);
+        QCOMPARE(menu->title(), QStringLiteral("播放"));
+        QCOMPARE(menu->actions(), QList<QAction*>({testing_support::playOnlineCommand(*window_)}));
+        QCOMPARE(menu->actions().at(0)->text(), QStringLiteral("在线播放"));
+        QVERIFY(menu->actions().at(0)->isEnabled() && !menu->actions().at(0)->isCheckable());
+        QVERIFY(!menu->isVisible());
     }
 
     void versionLabelStaysHidden()
     {
-        QCOMPARE(window_->标签1->text(), QStringLiteral("1.1.7"));
+        const QLabel* label = testing_support::control<QLabel>(*window_, u"标签1");
+        QCOMPARE(label->text(), QStringLiteral("1.1.7"));
         window_->hide();
         window_->show();
-        QVERIFY(!window_->标签1->isVisible());
-        QCOMPARE(window_->标签1->text(), QStringLiteral("1.1.7"));
+        QVERIFY(!label->isVisible());
+        QCOMPARE(label->text(), QStringLiteral("1.1.7"));
     }
 
     void fontsAndColours()
     {
-        const QFont treeFont = window_->树型框1->font();
+        using namespace testing_support;
+        const QWidget* tree = categoryTree(*window_);
+        const QWidget* list = titleList(*window_);
+        const QWidget* banner = control<QLabel>(*window_, u"透明标签2");
+        const QFont treeFont = tree->font();
         QCOMPARE(treeFont.pixelSize(), 14);
         QVERIFY(!treeFont.bold());
         QCOMPARE(treeFont.families().value(0), QStringLiteral("宋体"));
-        const QFont listFont = window_->超级列表框1->font();
+        const QFont listFont = list->font();
         QCOMPARE(listFont.pixelSize(), 19);
         QVERIFY(listFont.bold());
         const QColor grey(96, 96, 96), silver(192, 192, 192);
-        QCOMPARE(window_->树型框1->palette().color(QPalette::Text), grey);
-        QCOMPARE(window_->树型框1->palette().color(QPalette::Base), silver);
-        QCOMPARE(window_->超级列表框1->palette().color(QPalette::Text), grey);
-        QCOMPARE(window_->超级列表框1->palette().color(QPalette::Base), silver);
-        QCOMPARE(window_->透明标签2->palette().color(QPalette::WindowText), QColor(255, 0, 0));
-        QVERIFY(window_->透明标签2->font().bold());
-        QCOMPARE(window_->透明标签2->font().pixelSize(), 19);
+        QCOMPARE(tree->palette().color(QPalette::Text), grey);
+        QCOMPARE(tree->palette().color(QPalette::Base), silver);
+        QCOMPARE(list->palette().color(QPalette::Text), grey);
+        QCOMPARE(list->palette().color(QPalette::Base), silver);
+        QCOMPARE(banner->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+        QVERIFY(banner->font().bold());
+        QCOMPARE(banner->font().pixelSize(), 19);
     }
 
     void paintedBackgrounds_data()
@@ -166,15 +170,15 @@ private slots:
 
     void bannerTextIsOneLineOf38GbkBytes()
     {
-        const std::string bytes = platform::toGbk(window_->透明标签2->text());
-        QCOMPARE(bytes.size(), size_t(38));
-        QVERIFY(window_->透明标签2->text().startsWith(QStringLiteral("易语言新手群：")));
-        QVERIFY(window_->透明标签2->text().contains(QStringLiteral(" 作者：")));
+        const QString text = testing_support::control<QLabel>(*window_, u"透明标签2")->text();
+        QCOMPARE(platform::toGbk(text).size(), size_t(38));
+        QVERIFY(text.startsWith(QStringLiteral("易语言新手群：")));
+        QVERIFY(text.contains(QStringLiteral(" 作者：")));
     }
 
     void toolbarHasOneButtonWithCaptionUnderTheEmblem()
     {
-        QToolBar* toolbar = window_->工具条1;
+        const QToolBar* toolbar = testing_support::control<QToolBar>(*window_, u"工具条1");
         QCOMPARE(toolbar->actions().size(), 1);
         QCOMPARE(toolbar->actions().at(0)->text(), QStringLiteral("易语言下载"));
         QCOMPARE(toolbar->toolButtonStyle(), Qt::ToolButtonTextUnderIcon);
@@ -194,8 +198,8 @@ private slots:
     {
         using namespace testing_support;
         catalogue::LineRows row;
-        row.append(catalogue::TextArray({"\xBB\xF9\xB4\xA1"}), 1, 0, 7); // 基础, with the camcorder
-        window_->超级列表框1->appendRows(std::move(row));
+        row.append(catalogue::splitLines("\xBB\xF9\xB4\xA1"), 1, 0, 7); // 基础, with the camcorder
+        window_->showTitles(std::move(row));
         const QAbstractItemView* list = titleList(*window_);
         QCOMPARE(shownText(list, 0), QStringLiteral("基础"));
         QCOMPARE(itemValue(list, 0), 7);
@@ -218,9 +222,10 @@ private slots:
     void webLinksOpenTheirConfiguredAddresses()
     {
         testing_support::OpenedUrls opened;
-        QTest::mouseClick(window_->图形按钮1, Qt::LeftButton);
-        QTest::mouseClick(window_->工具条1->widgetForAction(window_->工具条1->actions().at(0)),
-                          Qt::LeftButton);
+        using testing_support::control;
+        QTest::mouseClick(control<QWidget>(*window_, u"图形按钮1"), Qt::LeftButton);
+        const QToolBar* toolbar = control<QToolBar>(*window_, u"工具条1");
+        QTest::mouseClick(toolbar->widgetForAction(toolbar->actions().at(0)), Qt::LeftButton);
         window_->OnToolbarButtonClick(1);
         window_->OnToolbarButtonClick(-1);
         // Byte for byte as the build configured them (a packager sets the real
@@ -235,14 +240,14 @@ private slots:
     {
         testing_support::MessageLog log;
         bool reachedPastAccess = false;
-        platform::runHandler(window_, [&] {
-            catalogue::TextArray({"a"}).at(2);
+        app::runHandler(window_, [&] {
+            catalogue::splitLines("a").at(2);
             reachedPastAccess = true;
         });
         QVERIFY(!reachedPastAccess);
         QCOMPARE(log.texts.size(), 1);
         QVERIFY(log.texts.at(0).contains(QStringLiteral("数组下标超出成员数")));
-        platform::runHandler(window_, [&] { catalogue::TextArray().at(0); });
+        app::runHandler(window_, [&] { catalogue::TextArray().at(0); });
         QVERIFY(log.texts.at(1).contains(QStringLiteral("数组下标小于 1")));
     }
 };

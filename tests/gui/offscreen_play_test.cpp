@@ -45,7 +45,7 @@ private slots:
                                           testing_support::playerModule());
         testing_support::selectCategory(run.window, 0);
         testing_support::selectTitle(run.window, 0);
-        run.window.在线播放->trigger();
+        testing_support::playOnlineCommand(run.window)->trigger();
         QCOMPARE(run.log.texts, QStringList{QStringLiteral("是否全屏显示视频？")});
 
         playback::PlayerWindowInterface* player = run.program.player().current();

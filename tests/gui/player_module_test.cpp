@@ -26,8 +26,9 @@ private slots:
         const QString modules = QStringLiteral(WRONG_MODULES_DIR);
         const std::pair<const char*, std::pair<QString, QString>> cases[] = {
             {"built against an older interface",
-             {modules + "/stale", QStringLiteral("io.github.tovelin.PlayerFactory/1")}},
-            {"another program's plugin", {modules + "/foreign", QStringLiteral("org.example.SomeoneElsesPlugin/1")}},
+             {modules + "/stale", QStringLiteral("io.github.tovelin.PlayerFactory/2")}},
+            {"another program's plugin",
+             {modules + "/foreign", QStringLiteral("org.example.SomeoneElsesPlugin/1")}},
             {"not a plugin", {garbageFolder(), QStringLiteral("不是可用的播放器模块")}},
             {"missing", {emptyFolder_.path(), QStringLiteral("找不到播放器模块")}},
         };
@@ -49,8 +50,8 @@ private slots:
         app::Program program(state, app::builtInAddresses(), {folder});
         ui::MainWindow& window = program.window();
         catalogue::LineRows basics;
-        basics.append(catalogue::TextArray({"Basics"}), 1, -1, 1);
-        window.树型框1->addItems(std::move(basics));
+        basics.append(catalogue::splitLines("Basics"), 1, -1, 1);
+        window.showCategories(std::move(basics));
         testing_support::selectCategory(window, 0);
         QCOMPARE(testing_support::rowCount(testing_support::titleList(window)), 2);
         testing_support::selectTitle(window, 0);
@@ -62,7 +63,7 @@ private slots:
             QVERIFY(log.texts.isEmpty());
         }
 
-        window.在线播放->trigger();
+        testing_support::playOnlineCommand(window)->trigger();
         QCOMPARE(log.texts.size(), 1);
         QVERIFY2(log.texts.first().startsWith(QStringLiteral("无法加载播放器：")),
                  qPrintable(log.texts.first()));

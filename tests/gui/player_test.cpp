@@ -62,20 +62,20 @@ private slots:
     {
         selectCategory(1);
         QTest::mouseClick(titleList(*window_)->viewport(), Qt::RightButton, {}, QPoint(200, 300));
-        QVERIFY(!window_->播放->isVisible());
+        QVERIFY(!testing_support::playMenu(*window_)->isVisible());
         selectTitle(0);
         // Over empty space, far from the selected row: the menu still comes up.
         QTest::mouseClick(titleList(*window_)->viewport(), Qt::RightButton, {}, QPoint(200, 300));
-        QTRY_VERIFY(window_->播放->isVisible());
+        QTRY_VERIFY(testing_support::playMenu(*window_)->isVisible());
         QCOMPARE(testing_support::selectedRow(titleList(*window_)), 0);
-        window_->播放->hide();
-        QTRY_VERIFY(!window_->播放->isVisible());
+        testing_support::playMenu(*window_)->hide();
+        QTRY_VERIFY(!testing_support::playMenu(*window_)->isVisible());
         // The keyboard's menu key offers the same command.
         QContextMenuEvent fromKeyboard(QContextMenuEvent::Keyboard, QPoint(5, 5), QPoint(5, 5),
                                        Qt::NoModifier);
         QApplication::sendEvent(titleList(*window_), &fromKeyboard);
-        QTRY_VERIFY(window_->播放->isVisible());
-        window_->播放->hide();
+        QTRY_VERIFY(testing_support::playMenu(*window_)->isVisible());
+        testing_support::playMenu(*window_)->hide();
     }
 
     void everyTitlePlaysItsPairedAddressInOnePlayer()
@@ -85,7 +85,7 @@ private slots:
         for (int i = 0; i < titles.size(); ++i) {
             selectCategory(titles[i].first);
             selectTitle(titles[i].second);
-            window_->在线播放->trigger();
+            testing_support::playOnlineCommand(*window_)->trigger();
             QWebEngineView* browser = browserOfPlayer();
             QVERIFY(browser != nullptr);
             QCOMPARE(browser->url(), address(i + 1));
@@ -105,7 +105,7 @@ private slots:
         open(page_.replace(page_.find(second), second.size(), ""));
         selectCategory(1);
         selectTitle(1);
-        window_->在线播放->trigger();
+        testing_support::playOnlineCommand(*window_)->trigger();
         QWebEngineView* browser = browserOfPlayer();
         QVERIFY(browser != nullptr && browser->window()->isVisible());
         QVERIFY(browser->url().isEmpty());
@@ -127,7 +127,7 @@ private slots:
         selectCategory(1);
         const QModelIndex second = list->model()->index(1, 0);
         list->selectionModel()->select(second, QItemSelectionModel::ClearAndSelect);
-        window_->在线播放->trigger();
+        testing_support::playOnlineCommand(*window_)->trigger();
         const QUrl fromPopup = browserOfPlayer()->url();
         QCOMPARE(fromPopup, address(4));
         closePlayer();
@@ -181,7 +181,7 @@ private slots:
         open(page_.replace(page_.find(first), first.size(), platform::toGbk(line.arg(host))));
         selectCategory(0);
         selectTitle(0);
-        window_->在线播放->trigger();
+        testing_support::playOnlineCommand(*window_)->trigger();
         if (loads.isEmpty()) {
             QVERIFY(browserOfPlayer()->url().isEmpty());
             QVERIFY(run_->log.texts.last().startsWith(QStringLiteral("只能播放 http 或 https 地址")));
@@ -234,36 +234,56 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(video.ask().currentTime > earlier, 5000); // time advancing
     }
 
-    void aPageWhoseRendererDiesLoadsAgainOnceInTenSeconds()
+    void aPageWhoseRendererDiesLoadsAgainAtMostOnceInItsInterval()
     {
         QVERIFY(testing_support::serveVideoPage(server_, {QStringLiteral("/a1")}));
         playFirstTitle();
         QWebEngineView* browser = browserOfPlayer();
+        QCOMPARE(browser->window()->property("crashReloadIntervalMs").toInt(), 10000); // the program's
+        // Shortened, so that what must not happen within it is watched for a
+        // few seconds rather than ten.
+        constexpr int kInterval = 3000;
+        QVERIFY(browser->window()->setProperty("crashReloadIntervalMs", kInterval));
         testing_support::VideoProbe video(browser->page());
         QTRY_VERIFY_WITH_TIMEOUT(video.ask().currentTime > 0.2, 15000);
         QSignalSpy loads(browser, &QWebEngineView::loadStarted);
         QSignalSpy ended(browser->page(), &QWebEnginePage::renderProcessTerminated);
 
+        // Loaded again at once, its own address, in a renderer of its own.
+        const qint64 firstRenderer = browser->page()->renderProcessPid();
         killRenderer(browser);
         QTRY_COMPARE_WITH_TIMEOUT(ended.size(), 1, 5000);
-        QElapsedTimer sinceCrash;
-        sinceCrash.start();
+        QElapsedTimer sinceReload;
+        sinceReload.start();
         QTRY_COMPARE_WITH_TIMEOUT(loads.size(), 1, 5000);
         QCOMPARE(browser->url(), address(1));
-        // Its video plays again, from its new renderer.
+        QTRY_VERIFY_WITH_TIMEOUT(browser->page()->renderProcessPid() > 0 &&
+                                     browser->page()->renderProcessPid() != firstRenderer,
+                                 5000);
+
+        // Dead again within the interval, it is left alone. That nothing
+        // loads can only be watched: for the rest of the interval.
+        killRenderer(browser);
+        QTRY_COMPARE_WITH_TIMEOUT(ended.size(), 2, 5000);
+        QVERIFY2(sinceReload.elapsed() < kInterval, "the reload took the whole interval");
+        QTest::qWait(int(kInterval - sinceReload.elapsed()));
+        QCOMPARE(loads.size(), 1);
+
+        // The user plays it again; its video plays from a new renderer, and
+        // once the interval is over a crash loads it again.
+        testing_support::playOnlineCommand(*window_)->trigger();
+        QTRY_COMPARE_WITH_TIMEOUT(loads.size(), 2, 5000);
         video.reset();
         QTRY_VERIFY_WITH_TIMEOUT(testing_support::earlyInClip(video.ask()), 15000);
         QVERIFY(!video.ask().paused);
         const double restarted = video.ask().currentTime;
         QTRY_VERIFY_WITH_TIMEOUT(video.ask().currentTime > restarted, 5000);
-
-        // Dead again within the 10 s, it is left alone. That nothing loads can
-        // only be watched: for the rest of those 10 s.
         killRenderer(browser);
-        QTRY_COMPARE_WITH_TIMEOUT(ended.size(), 2, 5000);
-        QVERIFY2(sinceCrash.elapsed() < 10000, "the first reload took the whole interval");
-        QTest::qWait(int(10000 - sinceCrash.elapsed()));
-        QCOMPARE(loads.size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(ended.size(), 3, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(loads.size(), 3, 5000);
+        QCOMPARE(browser->url(), address(1));
+        video.reset();
+        QTRY_VERIFY_WITH_TIMEOUT(testing_support::earlyInClip(video.ask()), 15000);
     }
 
 private:
@@ -287,7 +307,7 @@ private:
     {
         selectCategory(0);
         selectTitle(0);
-        window_->在线播放->trigger();
+        testing_support::playOnlineCommand(*window_)->trigger();
     }
 
     // As a crash or the system's out-of-memory killer ends it.

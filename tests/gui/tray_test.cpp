@@ -4,6 +4,7 @@
 #include "platform/widgets/window_tray_icon.h"
 #include "tests/support/main_window_fixture.h"
 #include "tests/support/message_log.h"
+#include "tests/support/window_controls.h"
 #include "ui/main_window/main_window.h"
 
 #include <QProcess>
@@ -49,8 +50,8 @@ private slots:
         QCOMPARE(log.texts, QStringList({"是否隐藏到托盘图标？"}));
         QCOMPARE(log.titles, QStringList({"选择"}));
         QVERIFY(!window_->isVisible());
-        QVERIFY(window_->trayIcon().isShown());
-        QCOMPARE(window_->trayIcon().tip(), QStringLiteral("Tovelin"));
+        QVERIFY(testing_support::shownTrayIcon(*window_) != nullptr);
+        QCOMPARE(testing_support::shownTrayIcon(*window_)->toolTip(), QStringLiteral("Tovelin"));
 
         for (const int ignoredKind : {2, 3, 4, 0, -1}) {
             window_->OnTrayIconEvent(ignoredKind);
@@ -58,13 +59,13 @@ private slots:
         }
         window_->OnTrayIconEvent(1);
         QVERIFY(window_->isVisible());
-        QVERIFY(window_->trayIcon().isShown()); // restoring keeps the icon
+        QVERIFY(testing_support::shownTrayIcon(*window_) != nullptr); // restoring keeps the icon
         window_->OnTrayIconEvent(1);
         QVERIFY(window_->isVisible());
 
         QVERIFY(!window_->close()); // Yes a second time: still one icon, same tip
         QCOMPARE(window_->findChildren<QSystemTrayIcon*>().size(), 1);
-        QCOMPARE(window_->trayIcon().tip(), QStringLiteral("Tovelin"));
+        QCOMPARE(testing_support::shownTrayIcon(*window_)->toolTip(), QStringLiteral("Tovelin"));
     }
 
     void aClickOnTheTrayIconRestoresTheWindow()
@@ -101,7 +102,7 @@ private slots:
         QVERIFY(!WindowTrayIcon::notificationAreaExists());
         testing_support::MessageLog log(Answer::Yes);
         QVERIFY(!window_->close());
-        QVERIFY(!window_->trayIcon().isShown());
+        QVERIFY(testing_support::shownTrayIcon(*window_) == nullptr);
         QVERIFY(!window_->isHidden());
         QTRY_VERIFY(window_->isMinimized());
     }

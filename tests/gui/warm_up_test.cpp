@@ -155,7 +155,7 @@ private slots:
         QCOMPARE(warmPages(run.program), QList<QWebEnginePage*>{warm});
 
         // The play asks its question once and loads the title; the hidden page goes.
-        run.window.在线播放->trigger();
+        testing_support::playOnlineCommand(run.window)->trigger();
         QCOMPARE(run.log.texts, QStringList{kQuestion});
         playback::PlayerWindowInterface* player = run.program.player().current();
         QVERIFY(player != nullptr);
@@ -212,7 +212,7 @@ private slots:
         QVERIFY(warmPages(run.program).isEmpty());
         QVERIFY(run.log.texts.isEmpty());
 
-        run.window.在线播放->trigger();
+        testing_support::playOnlineCommand(run.window)->trigger();
         QCOMPARE(run.log.texts, QStringList{kQuestion});
         auto* browser = run.program.player().current()->window()->findChild<QWebEngineView*>(
             QStringLiteral("超文本浏览框1"));

@@ -229,7 +229,7 @@ private slots:
         QCOMPARE(answerer.seen.size(), 1);
         QCOMPARE(answerer.seen.first().text, QStringLiteral("是否隐藏到托盘图标？"));
         QCOMPARE(answerer.seen.first().title, QStringLiteral("选择"));
-        QVERIFY(!window_->trayIcon().isShown());
+        QVERIFY(testing_support::shownTrayIcon(*window_) == nullptr);
         // Still a window of the desktop's, not hidden, not destroyed; Wayland
         // tells a client nothing of being minimised, so the compositor says it:
         // the main window's view has left the scene and the player's is there.
@@ -255,10 +255,12 @@ private:
         QAbstractItemView* list = testing_support::titleList(*window_);
         const QPoint onTitle = list->visualRect(list->model()->index(0, 0)).center();
         QTest::mouseClick(list->viewport(), Qt::RightButton, {}, onTitle);
-        QTRY_VERIFY(window_->播放->isVisible());
+        QTRY_VERIFY(testing_support::playMenu(*window_)->isVisible());
         ModalBoxAnswerer answerer(answer);
         QTest::mouseClick(window_->播放, Qt::LeftButton, {},
-                          window_->播放->actionGeometry(window_->在线播放).center());
+                          testing_support::playMenu(*window_)
+                              ->actionGeometry(testing_support::playOnlineCommand(*window_))
+                              .center());
         QCOMPARE(answerer.seen.size(), 1);
         QCOMPARE(answerer.seen.first().text, QStringLiteral("是否全屏显示视频？"));
         QVERIFY(program_->player().current() != nullptr);

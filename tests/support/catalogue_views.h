@@ -4,6 +4,7 @@
 // names, their rows read through the model as shown, selected through the
 // selection model as a click selects.
 
+#include "tests/support/window_controls.h"
 #include "ui/main_window/line_rows_model.h"
 
 #include <QAbstractItemView>
@@ -15,12 +16,14 @@
 
 namespace testing_support {
 
-inline QAbstractItemView* view(const QWidget& window, const char16_t* name)
+inline QAbstractItemView* categoryTree(const QWidget& window)
 {
-    return window.findChild<QAbstractItemView*>(QString::fromUtf16(name));
+    return control<QAbstractItemView>(window, u"树型框1");
 }
-inline QAbstractItemView* categoryTree(const QWidget& window) { return view(window, u"树型框1"); }
-inline QAbstractItemView* titleList(const QWidget& window) { return view(window, u"超级列表框1"); }
+inline QAbstractItemView* titleList(const QWidget& window)
+{
+    return control<QAbstractItemView>(window, u"超级列表框1");
+}
 
 inline int rowCount(const QAbstractItemView* view) { return view->model()->rowCount(); }
 

@@ -5,7 +5,7 @@
 #include <QtPlugin>
 
 #if defined(WRONG_MODULE_KIND_stale)
-#define WRONG_MODULE_IID "io.github.tovelin.PlayerFactory/1"
+#define WRONG_MODULE_IID "io.github.tovelin.PlayerFactory/2"
 #else
 #define WRONG_MODULE_IID "org.example.SomeoneElsesPlugin/1"
 #endif

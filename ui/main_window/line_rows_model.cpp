@@ -79,16 +79,6 @@ QVariant LineRowsModel::data(const QModelIndex& index, int role) const
     }
 }
 
-void showLineRows(QListView* view, LineRowsModel* model)
-{
-    view->setModel(model);
-    view->setUniformItemSizes(true);
-    view->setLayoutMode(QListView::Batched);
-    view->setBatchSize(10000);
-    view->setSelectionMode(QAbstractItemView::SingleSelection);
-    view->setEditTriggers(QAbstractItemView::NoEditTriggers);
-}
-
 QModelIndexList LineRowsModel::match(const QModelIndex& start, int role, const QVariant& value, int hits,
                                      Qt::MatchFlags flags) const
 {

@@ -5,7 +5,6 @@
 
 #include <QAbstractListModel>
 #include <QIcon>
-#include <QListView>
 
 namespace ui {
 
@@ -43,10 +42,5 @@ private:
     QList<QIcon> icons_;
     catalogue::LineRows rows_;
 };
-
-// Sets view up to show model as rows of one height, one of them selectable at
-// a time. Millions of rows are laid out a batch at a time between events, so
-// the view paints its first rows at once and the window stays responsive.
-void showLineRows(QListView* view, LineRowsModel* model);
 
 } // namespace ui

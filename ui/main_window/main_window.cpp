@@ -12,6 +12,7 @@
 
 #include <QCloseEvent>
 #include <QGroupBox>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QLayout>
 #include <QMenu>
@@ -71,6 +72,7 @@ MainWindow::MainWindow(QUrl contactAddress, QUrl downloadAddress, QWidget* paren
     setFixedSize(kClientSize);
     createControls();
     connectHandlers();
+    connectSignals();
 }
 
 MainWindow::~MainWindow() = default;
@@ -155,6 +157,46 @@ void MainWindow::connectHandlers()
     // Esc asks the same question as the close box.
     connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, &QWidget::close);
 }
+
+void MainWindow::connectSignals()
+{
+    connect(树型框1->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &MainWindow::categoryChosen);
+    connect(超级列表框1->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            [this](const QItemSelection& selected) {
+                if (!selected.isEmpty())
+                    emit titleChosen();
+            });
+    connect(超级列表框1, &TitleListView::rightButtonDown, this, &MainWindow::titleListRightButtonDown);
+    connect(在线播放, &QAction::triggered, this, &MainWindow::playAsked);
+    connect(超级列表框1, &TitleListView::playRequested, this, &MainWindow::playAsked);
+}
+
+int32_t MainWindow::selectedCategoryIndex() const { return 树型框1->selectedRow(); }
+
+std::string_view MainWindow::selectedCategoryText() const
+{
+    return 树型框1->itemText(树型框1->selectedRow());
+}
+
+int32_t MainWindow::selectedTitleRow() const { return 超级列表框1->selectedRow(); }
+
+int32_t MainWindow::selectedTitleValue() const { return 超级列表框1->rowValue(超级列表框1->selectedRow()); }
+
+void MainWindow::showCategories(catalogue::LineRows categories)
+{
+    树型框1->appendRows(std::move(categories));
+}
+
+void MainWindow::showTitles(catalogue::LineRows titles) { 超级列表框1->appendRows(std::move(titles)); }
+
+void MainWindow::clearTitles() { 超级列表框1->deleteAllRows(); }
+
+void MainWindow::offerPlayMenu(const QPoint& at) { 播放->popup(at); }
+
+QString MainWindow::ownVersionText() const { return 标签1->text(); }
+
+int MainWindow::anotherCopyRuns() const { return 单一实例1->anotherCopyRuns(); }
 
 void MainWindow::load()
 {

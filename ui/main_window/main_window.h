@@ -1,5 +1,7 @@
 #pragma once
 
+#include "catalogue/reader/line_rows.h"
+
 #include <QUrl>
 #include <QWidget>
 
@@ -20,10 +22,12 @@ class CategoryTree;
 class PictureButton;
 class TitleListView;
 
-// The start window, alive for the whole run. Its controls carry the names the
-// rest of the program knows them by. It handles its own closing, its tray
-// icon and its two web links; the catalogue's and playback's handlers are
-// bound to its controls where the program puts the window together.
+// The start window, alive for the whole run. It handles its own closing, its
+// tray icon and its two web links. The catalogue's and playback's handlers
+// know it by what its controls mean: the chosen category and title, the rows
+// to show, the play menu, and the signals below, to which they are bound where
+// the program puts the window together. The controls themselves are its own;
+// each carries its name as its object name.
 class MainWindow : public QWidget
 {
     Q_OBJECT
@@ -45,7 +49,48 @@ public:
     void OnContactButtonClick();
     void OnToolbarButtonClick(int index);
 
-    platform::WindowTrayIcon& trayIcon() const { return *trayIcon_; }
+    // The chosen category: its index from 0 and its text as the page's bytes;
+    // -1 and "" while none is chosen.
+    int32_t selectedCategoryIndex() const;
+    std::string_view selectedCategoryText() const;
+    // The chosen title: its row from 0 and its item value; -1 and 0 while none is.
+    int32_t selectedTitleRow() const;
+    int32_t selectedTitleValue() const;
+
+    // Shows these categories after those shown, in one go.
+    void showCategories(catalogue::LineRows categories);
+    // Shows these titles after those shown, in one go.
+    void showTitles(catalogue::LineRows titles);
+    void clearTitles();
+    // Pops the menu 播放 up at a point of the screen.
+    void offerPlayMenu(const QPoint& at);
+
+    // The version text this copy of the program was built as.
+    QString ownVersionText() const;
+    // 1 when another copy of the program runs for this user, else 0.
+    int anotherCopyRuns() const;
+
+signals:
+    // The window exists and is shown: time for the first handler of the run.
+    void created();
+    // The category tree's selection changed.
+    void categoryChosen();
+    // A title became selected, by any means. A list emptied or refilled
+    // selects nothing.
+    void titleChosen();
+    // The right mouse button went down on the title list (or its menu key was
+    // pressed), at x, y of the list.
+    void titleListRightButtonDown(int x, int y, int modifiers);
+    // 在线播放 was chosen, or a title double-clicked or entered.
+    void playAsked();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void createControls();
+    void connectHandlers();
+    void connectSignals();
 
     // Controls, topmost first.
     platform::SingleInstance* 单一实例1 = nullptr;
@@ -59,17 +104,6 @@ public:
     QLabel* 图片框1 = nullptr;
     QMenu* 播放 = nullptr;
     QAction* 在线播放 = nullptr;
-
-signals:
-    // The window exists and is shown: time for the first handler of the run.
-    void created();
-
-protected:
-    void closeEvent(QCloseEvent* event) override;
-
-private:
-    void createControls();
-    void connectHandlers();
 
     const QUrl contactAddress_;
     const QUrl downloadAddress_;

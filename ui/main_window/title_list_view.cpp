@@ -9,26 +9,18 @@
 namespace ui {
 
 TitleListView::TitleListView(PictureList pictures, QWidget* parent)
-    : QListView(parent), model_(new LineRowsModel(std::move(pictures), this))
+    : LineRowsView(std::move(pictures), parent)
 {
-    showLineRows(this, model_);
     setViewMode(QListView::ListMode);
     setIconSize(QSize(32, 32));
 }
 
-void TitleListView::deleteAllRows() { model_->clear(); }
-
-void TitleListView::appendRows(catalogue::LineRows rows) { model_->append(std::move(rows)); }
-
-int32_t TitleListView::selectedRow() const
-{
-    const QModelIndexList selected = selectionModel()->selectedIndexes();
-    return selected.isEmpty() ? -1 : int32_t(selected.first().row());
-}
+void TitleListView::deleteAllRows() { lineRowsModel().clear(); }
 
 int32_t TitleListView::rowValue(int32_t row) const
 {
-    return row >= 0 && row < model_->rows().count() ? model_->rows().value(row) : 0;
+    const catalogue::LineRows& rows = lineRowsModel().rows();
+    return row >= 0 && row < rows.count() ? rows.value(row) : 0;
 }
 
 void TitleListView::mousePressEvent(QMouseEvent* event)

@@ -26,7 +26,7 @@ std::vector<Row> rowsOf(const LineRows& rows)
 TEST(LineRows, RowsAreWhatWasAppendedInAnyOrderOfElementsAndValues)
 {
     const TextArray lines = catalogue::splitLines("a\r\nb\r\nc\r\nd");
-    const TextArray own({"x", ""});
+    const TextArray own = catalogue::splitLines("x\r\n");
     LineRows rows;
     rows.append(lines, 1, 0, 1);
     rows.append(lines, 2, 0, 2);   // continues the first row
@@ -61,10 +61,10 @@ TEST(LineRows, AnElementOutOfRangeAddsNoRow)
     EXPECT_EQ(rows.count(), 0);
 }
 
-TEST(LineRows, ArrayOfOneEmptyTextHasOneElement)
+TEST(LineRows, EmptyLinesAreElementsAndAnArrayNeverGivenAnyIsEmpty)
 {
-    EXPECT_EQ(TextArray({""}).count(), 1);
-    EXPECT_EQ(TextArray(std::vector<std::string>{}).count(), 0);
+    EXPECT_EQ(catalogue::splitLines("\r\n").count(), 2);
+    EXPECT_EQ(TextArray().count(), 0);
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "catalogue/reader/text_array.h"
+#include "tests/support/text_array_elements.h"
 
 #include <gtest/gtest.h>
 
@@ -25,7 +26,7 @@ TEST(ElementAccess, GuardsBothEndsAndTestsBelowOneFirst)
     EXPECT_EQ(accessKind(empty, -5), ElementAccessError::Kind::IndexBelowOne);
     EXPECT_EQ(accessKind(empty, 1), ElementAccessError::Kind::IndexTooLarge);
 
-    const TextArray three({"a", "b", "c"});
+    const TextArray three = catalogue::splitLines("a\r\nb\r\nc");
     EXPECT_EQ(three.at(1), "a");
     EXPECT_EQ(three.at(3), "c");
     EXPECT_EQ(accessKind(three, 0), ElementAccessError::Kind::IndexBelowOne);
@@ -34,7 +35,9 @@ TEST(ElementAccess, GuardsBothEndsAndTestsBelowOneFirst)
 
 TEST(SplitLines, KeepsEveryPieceButGivesNoneForEmptyText)
 {
-    const auto pieces = [](std::string_view text) { return catalogue::splitLines(text).elements(); };
+    const auto pieces = [](std::string_view text) {
+        return testing_support::elementsOf(catalogue::splitLines(text));
+    };
     using Lines = std::vector<std::string>;
     EXPECT_EQ(pieces(""), Lines{});
     EXPECT_EQ(pieces("one"), Lines{"one"});
@@ -55,7 +58,7 @@ TEST(CountedLoop, RunsOnItsOwnCounterAndLeavesCountPlusOne)
     EXPECT_EQ(passes, 0);
     EXPECT_EQ(loopIndex, 1);
 
-    const TextArray three({"a", "b", "c"});
+    const TextArray three = catalogue::splitLines("a\r\nb\r\nc");
     std::string seen;
     catalogue::countedLoop(three, loopIndex, [&] {
         seen += three.at(loopIndex);

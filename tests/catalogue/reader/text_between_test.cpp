@@ -102,14 +102,14 @@ INSTANTIATE_TEST_SUITE_P(Boundaries, FindCases,
 
 TEST(Mid, KeepsOnlyTheBytesOfTheWindowThatExist)
 {
-    EXPECT_EQ(catalogue::mid("abcdef", 2, 3), "bcd");
-    EXPECT_EQ(catalogue::mid("abcdef", 5, 10), "ef");
-    EXPECT_EQ(catalogue::mid("abcdef", 0, 3), "ab");
-    EXPECT_EQ(catalogue::mid("abcdef", -3, 3), "");
-    EXPECT_EQ(catalogue::mid("abcdef", 7, 1), "");
-    EXPECT_EQ(catalogue::mid("abcdef", 2, 0), "");
-    EXPECT_EQ(catalogue::mid("abcdef", 2, -5), "");
-    EXPECT_EQ(catalogue::mid("abcdef", 3, INT32_MAX), "cdef");
+    EXPECT_EQ(catalogue::midView("abcdef", 2, 3), "bcd");
+    EXPECT_EQ(catalogue::midView("abcdef", 5, 10), "ef");
+    EXPECT_EQ(catalogue::midView("abcdef", 0, 3), "ab");
+    EXPECT_EQ(catalogue::midView("abcdef", -3, 3), "");
+    EXPECT_EQ(catalogue::midView("abcdef", 7, 1), "");
+    EXPECT_EQ(catalogue::midView("abcdef", 2, 0), "");
+    EXPECT_EQ(catalogue::midView("abcdef", 2, -5), "");
+    EXPECT_EQ(catalogue::midView("abcdef", 3, INT32_MAX), "cdef");
 }
 
 TEST(TextOperations, DecimalTextAndBytesToText)

@@ -1,9 +1,9 @@
-#include "platform/widgets/run_time_error.h"
+#include "app/run_time_error.h"
 
 #include "catalogue/reader/text_array.h"
 #include "platform/widgets/message_box.h"
 
-namespace platform {
+namespace app {
 
 QString describeRunTimeError(const catalogue::ElementAccessError& error)
 {
@@ -21,8 +21,9 @@ void runHandler(QWidget* owner, const std::function<void()>& handler)
     try {
         handler();
     } catch (const catalogue::ElementAccessError& error) {
-        showMessage(owner, describeRunTimeError(error), Buttons::Ok, QStringLiteral("运行时错误"));
+        platform::showMessage(owner, describeRunTimeError(error), platform::Buttons::Ok,
+                              QStringLiteral("运行时错误"));
     }
 }
 
-} // namespace platform
+} // namespace app

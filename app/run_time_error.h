@@ -14,10 +14,10 @@ namespace catalogue {
 class ElementAccessError;
 }
 
-namespace platform {
+namespace app {
 
 QString describeRunTimeError(const catalogue::ElementAccessError& error);
 
 void runHandler(QWidget* owner, const std::function<void()>& handler);
 
-} // namespace platform
+} // namespace app

@@ -6,6 +6,7 @@
 #include "catalogue/reader/page_reader.h"
 #include "platform/core/gbk.h"
 #include "platform/core/web_address.h"
+#include "platform/core/web_engine_sandbox.h"
 #include "platform/widgets/message_box.h"
 #include "playback/commands/player_host.h"
 #include "ui/main_window/main_window.h"
@@ -13,6 +14,12 @@
 #include <QCursor>
 
 namespace playback {
+
+// As the system administrator, the web engine refuses to start with its
+// sandbox on and ends the whole program with it. The user is told instead,
+// and the sandbox is never switched off on the user's behalf.
+const QString kNoPlayAsAdministrator =
+    QStringLiteral("以系统管理员身份运行本程序时无法播放视频，请以普通用户身份重新启动本程序。");
 
 void OnTitleListRightButtonDown(ui::MainWindow& window)
 {
@@ -30,6 +37,10 @@ void OnPlayOnline(ui::MainWindow& window, catalogue::ProgramState& state, Player
     state.SectionText = page::addressSection(addresses, categoryText).section.bytes;
     state.LineArray = splitLines(state.SectionText);
 
+    if (platform::webEngineWouldEndThisProcess()) {
+        platform::showMessage(&window, kNoPlayAsAdministrator, platform::Buttons::Ok);
+        return;
+    }
     PlayerWindowInterface* playerWindow = player.load();
     if (playerWindow == nullptr) {
         platform::showMessage(&window, QStringLiteral("无法加载播放器：%1").arg(player.errorString()),

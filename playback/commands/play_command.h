@@ -2,6 +2,8 @@
 
 #include "catalogue/reader/program_state.h"
 
+#include <QString>
+
 namespace ui {
 class MainWindow;
 }
@@ -9,6 +11,10 @@ class MainWindow;
 namespace playback {
 
 class PlayerHost;
+
+// What a play says where it would end the program: run as the system
+// administrator with the web engine's sandbox on.
+extern const QString kNoPlayAsAdministrator;
 
 // Bound to a right-button press on the title list: offers the menu 播放 over
 // the selected title.

@@ -134,8 +134,8 @@ void PlayerHost::startWarmPage()
     if (warmUp_ != WarmUp::Pending)
         return;
     warmUp_ = WarmUp::Over;
-    // The play would end the program there too, but only when the user asks
-    // for it, not on a mere selection.
+    // The engine would end the program here. The play refuses too, and says
+    // why; a mere selection says nothing.
     if (platform::webEngineWouldEndThisProcess())
         return;
     if (PlayerFactory* factory = this->factory()) {

@@ -15,7 +15,7 @@ namespace {
 std::optional<Text> download(const QUrl& address)
 {
     const platform::WaitCursor waitCursor;
-    return platform::readWebPage(address);
+    return platform::readWebPage(address).body;
 }
 
 } // namespace

@@ -10,16 +10,20 @@
 namespace platform {
 namespace {
 
+using Kind = HttpReadFailure::Kind;
+
 struct Response
 {
     int status = 0;
+    QString reasonPhrase;
     QUrl redirectTarget;
     std::string body;
-    bool complete = false;
+    std::optional<Kind> incomplete; // why the body is not whole, if it is not
+    QString networkError;
 };
 
 // One GET without following redirects; gives up on silence, the overall
-// deadline or an oversized body by aborting the reply.
+// deadline or an oversized body by aborting the reply, and remembers which.
 Response fetchOnce(QNetworkAccessManager& network, const QUrl& address, const HttpReadLimits& limits,
                    QTimer& deadline)
 {
@@ -31,7 +35,12 @@ Response fetchOnce(QNetworkAccessManager& network, const QUrl& address, const Ht
     reply->setReadBufferSize(256 * 1024);
 
     Response response;
-    bool tooLarge = false;
+    std::optional<Kind> boundPassed;
+    const auto stopAt = [&boundPassed, reply](Kind bound) {
+        if (!boundPassed)
+            boundPassed = bound;
+        reply->abort();
+    };
     QEventLoop loop;
     QTimer silence;
     // Every connection below refers to locals of this call: they all hang on
@@ -40,8 +49,8 @@ Response fetchOnce(QNetworkAccessManager& network, const QUrl& address, const Ht
     QObject connections;
     silence.setSingleShot(true);
     silence.setInterval(limits.silence);
-    QObject::connect(&silence, &QTimer::timeout, &connections, [reply] { reply->abort(); });
-    QObject::connect(&deadline, &QTimer::timeout, &connections, [reply] { reply->abort(); });
+    QObject::connect(&silence, &QTimer::timeout, &connections, [&stopAt] { stopAt(Kind::Silence); });
+    QObject::connect(&deadline, &QTimer::timeout, &connections, [&stopAt] { stopAt(Kind::Deadline); });
     QObject::connect(reply, &QNetworkReply::metaDataChanged, &connections, [&] {
         silence.start();
         // Room for the whole body at once: a page grown by doubling would
@@ -54,10 +63,8 @@ Response fetchOnce(QNetworkAccessManager& network, const QUrl& address, const Ht
         silence.start();
         const QByteArray chunk = reply->readAll();
         response.body.append(chunk.constData(), size_t(chunk.size()));
-        if (qint64(response.body.size()) > limits.maxBodyBytes) {
-            tooLarge = true;
-            reply->abort();
-        }
+        if (qint64(response.body.size()) > limits.maxBodyBytes)
+            stopAt(Kind::TooLarge);
     });
     QObject::connect(reply, &QNetworkReply::finished, &connections, [&loop] { loop.quit(); });
     silence.start();
@@ -67,15 +74,27 @@ Response fetchOnce(QNetworkAccessManager& network, const QUrl& address, const Ht
     const QByteArray rest = reply->readAll();
     response.body.append(rest.constData(), size_t(rest.size()));
     response.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    response.reasonPhrase = reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
     response.redirectTarget = reply->attribute(QNetworkRequest::RedirectionTargetAttribute).toUrl();
-    response.complete = reply->error() == QNetworkReply::NoError && !tooLarge;
+    // Qt reports an error status (404) as an error of the reply too: the
+    // status is what the user can act on, where the server sent one.
+    if (boundPassed)
+        response.incomplete = boundPassed;
+    else if (reply->error() != QNetworkReply::NoError)
+        response.incomplete = response.status >= 300 ? Kind::Status : Kind::Network;
+    response.networkError = reply->errorString();
     reply->deleteLater();
     return response;
 }
 
+HttpReadResult failed(Kind kind, const QUrl& address, const Response& response = {})
+{
+    return {std::nullopt, {kind, address, response.status, response.reasonPhrase, response.networkError}};
+}
+
 } // namespace
 
-std::optional<std::string> readWebPage(const QUrl& address, const HttpReadLimits& limits)
+HttpReadResult readWebPage(const QUrl& address, const HttpReadLimits& limits)
 {
     QNetworkAccessManager network;
     QTimer deadline;
@@ -84,18 +103,20 @@ std::optional<std::string> readWebPage(const QUrl& address, const HttpReadLimits
 
     QUrl current = address;
     for (int redirects = 0; redirects <= limits.maxRedirects; ++redirects) {
-        if (!platform::isWebAddress(current) || !deadline.isActive())
-            return std::nullopt;
+        if (!platform::isWebAddress(current))
+            return failed(Kind::NotWebAddress, current);
+        if (!deadline.isActive())
+            return failed(Kind::Deadline, current);
         Response response = fetchOnce(network, current, limits, deadline);
-        if (!response.complete)
-            return std::nullopt;
+        if (response.incomplete)
+            return failed(*response.incomplete, current, response);
         if (response.status >= 200 && response.status < 300)
-            return std::move(response.body);
+            return {std::move(response.body), {}};
         if (response.status < 300 || response.status >= 400 || response.redirectTarget.isEmpty())
-            return std::nullopt;
+            return failed(Kind::Status, current, response);
         current = current.resolved(response.redirectTarget);
     }
-    return std::nullopt;
+    return failed(Kind::TooManyRedirects, current);
 }
 
 } // namespace platform

@@ -3,8 +3,8 @@
 // again.
 
 #include "catalogue/authoring/page_check.h"
-#include "tests/fixtures/broken_pages.h"
 #include "platform/core/web_address.h"
+#include "tests/fixtures/broken_pages.h"
 
 #include <QFile>
 #include <QProcess>
@@ -75,15 +75,33 @@ private slots:
             << QStringList{"--keep-digits"} + plain << 1 << "source.txt:3:8: [digit-in-title]";
         QTest::newRow("refused: the template") << clean << QStringList{"--template", "template.html"} + plain
                                                << 1 << "template.html:1:1: [placeholder-missing]";
-        QTest::newRow("unreadable source") << clean << QStringList{"-o", "page.html", "no-such-source.txt"}
-                                           << 2 << "cannot read no-such-source.txt";
+        QTest::newRow("unreadable source")
+            << clean << QStringList{"-o", "page.html", "no-such-source.txt"} << 2
+            << "catalogue-make: cannot read no-such-source.txt: No such file or directory\n";
         QTest::newRow("unreadable template")
-            << clean << QStringList{"--template", "no-such.html"} + plain << 2 << "cannot read no-such.html";
+            << clean << QStringList{"--template", "no-such.html"} + plain << 2
+            << "catalogue-make: cannot read no-such.html: No such file or directory\n";
+        QTest::newRow("template is a folder")
+            << clean << QStringList{"--template", "."} + plain << 2
+            << "catalogue-make: cannot read .: it is a folder, not a file\n";
         QTest::newRow("output not writable")
             << clean << QStringList{"-o", "no/such/folder/page.html", "source.txt"} << 2
-            << "cannot write no/such/folder/page.html";
+            << "catalogue-make: cannot write no/such/folder/page.html: No such file or directory\n";
+        QTest::newRow("output is a folder") << clean << QStringList{"-o", ".", "source.txt"} << 2
+                                            << "catalogue-make: cannot write .: it is a folder, not a file\n";
+        QTest::newRow("imported page unreadable")
+            << clean << QStringList{"--from-page", "no-such.html", "-o", "page.html"} << 2
+            << "catalogue-make: cannot read no-such.html: No such file or directory\n";
         QTest::newRow("two sources") << clean << plain + QStringList{"source.txt"} << 2
                                      << "usage: catalogue-make";
+        QTest::newRow("unknown option") << clean << QStringList{"--bogus"} + plain << 2
+                                        << "catalogue-make: Unknown option 'bogus'.\n\nusage: catalogue-make";
+        QTest::newRow("option without its value")
+            << clean << QStringList{"source.txt", "-o"} << 2
+            << "catalogue-make: Missing value after '-o'.\n\nusage: catalogue-make";
+        QTest::newRow("version") << clean << QStringList{"--version"} << 0
+                                 << "catalogue-make (tovelin) " TOVELIN_VERSION
+                                    "\nchecks pages against the program's version text 1.1.7\n";
     }
 
     void exitStatusesAndMessages()

@@ -4,6 +4,7 @@
 #include "catalogue/authoring/page_check.h"
 #include "platform/core/gbk.h"
 #include "platform/core/web_address.h"
+#include "tools/shared/command_line.h"
 #include "tools/shared/own_version.h"
 #include "tools/shared/read_input.h"
 #include "tools/shared/rule_texts.h"
@@ -21,6 +22,7 @@ namespace {
 constexpr int kClean = 0;
 constexpr int kProblemsFound = 1;
 constexpr int kUnreadable = 2;
+static_assert(kUnreadable == kUsageError, "the manual page gives one status to both");
 
 const char kUsage[] = R"(usage: catalogue-check [--json] <page>
 
@@ -29,11 +31,14 @@ its users will see: the version text, the categories with their numbers, each
 category's titles paired with their addresses, and every problem with its line
 and column, what it does to users, and how to fix it.
 
-  <page>   a file, - for standard input, or an http:// or https:// address
-  --json   print the same report as JSON
-  --help   print this text
+  <page>      a file, - for standard input, or an http:// or https:// address
+  --json      print the same report as JSON
+  --help      print this text
+  --version   print the package's version and the version text pages are
+              checked against
 
-Exit status: 0 no problems, 1 problems found, 2 the page could not be read.
+Exit status: 0 no problems, 1 problems found, 2 the page could not be read
+(or the command line made no sense).
 )";
 
 QString shown(const catalogue::Text& text) { return platform::fromGbk(text); }
@@ -120,26 +125,23 @@ void printText(QTextStream& out, const QString& source, const catalogue::check::
 int main(int argc, char** argv)
 {
     QCoreApplication application(argc, argv);
-    QStringList arguments = application.arguments().mid(1);
+    const QString usage = QString::fromUtf8(kUsage);
+    QCommandLineParser parser;
+    const QCommandLineOption json(QStringLiteral("json"));
+    parser.addOption(json);
+    if (const std::optional<int> ended = parseToolArguments(parser, application.arguments(), usage))
+        return *ended;
+    if (parser.positionalArguments().size() != 1)
+        return usageError(usage);
+    const QString source = parser.positionalArguments().first();
+    const Input page = readInput(source);
+    if (!page.bytes) {
+        QTextStream(stderr) << "catalogue-check: " << page.failure << "\n";
+        return kUnreadable;
+    }
+    const auto report = catalogue::check::checkPage(*page.bytes, platform::playerLoadsLine);
     QTextStream out(stdout);
-    QTextStream err(stderr);
-    if (arguments.contains(QStringLiteral("--help"))) {
-        out << kUsage;
-        return kClean;
-    }
-    const bool json = arguments.removeAll(QStringLiteral("--json")) > 0;
-    if (arguments.size() != 1) {
-        err << kUsage;
-        return kUnreadable;
-    }
-    const QString source = arguments.first();
-    const std::optional<std::string> page = readInput(source);
-    if (!page) {
-        err << "catalogue-check: cannot read " << source << "\n";
-        return kUnreadable;
-    }
-    const auto report = catalogue::check::checkPage(*page, platform::playerLoadsLine);
-    if (json)
+    if (parser.isSet(json))
         out << QJsonDocument(asJson(source, report)).toJson();
     else
         printText(out, source, report);

@@ -7,6 +7,8 @@
 #include "platform/core/gbk.h"
 #include "platform/core/web_address.h"
 #include "refusal_texts.h"
+#include "tools/shared/command_line.h"
+#include "tools/shared/file_failure.h"
 #include "tools/shared/own_version.h"
 #include "tools/shared/read_input.h"
 #include "tools/shared/rule_texts.h"
@@ -15,6 +17,7 @@
 #include <QSaveFile>
 #include <QTextStream>
 
+#include <cerrno>
 #include <cstdio>
 #include <optional>
 
@@ -24,6 +27,7 @@ constexpr int kWritten = 0;
 constexpr int kRefused = 1;
 constexpr int kUnreadable = 2;
 constexpr int kProofFailed = 3;
+static_assert(kUnreadable == kUsageError, "the manual page gives one status to both");
 
 const char kUsage[] = R"(usage: catalogue-make [--template FILE] [--keep-digits] [-o PAGE] SOURCE
        catalogue-make --from-page PAGE [-o SOURCE]
@@ -44,6 +48,8 @@ every fault, and nothing is written.
                  http:// or https:// address) as the program reads it; the
                  checker's findings become comments
   --help         print this text
+  --version      print the package's version and the version text pages are
+                 checked against
 
 The source, in short:
 
@@ -55,8 +61,9 @@ The source, in short:
   Menus and dialogs -> http://v.example/2
 
 Exit status: 0 written, 1 refused (nothing written), 2 an input could not be
-read or the output not written, 3 the written page did not read back as its
-source: a fault of catalogue-make, to be reported (nothing written).
+read or the output not written (or the command line made no sense), 3 the
+written page did not read back as its source: a fault of catalogue-make, to be
+reported (nothing written).
 )";
 
 QString usage() { return QString::fromUtf8(kUsage).arg(ownVersion()); }
@@ -66,46 +73,53 @@ struct Arguments
     QString source;
     QString output;
     QString templateFile;
-    QString fromPage;
+    std::optional<QString> fromPage;
     bool keepDigits = false;
 };
 
-std::optional<Arguments> parse(QStringList list)
+// catalogue-make's own options; --help and --version are every tool's.
+struct Options
 {
+    QCommandLineOption output{QStringLiteral("o"), {}, QStringLiteral("FILE")};
+    QCommandLineOption pageTemplate{QStringLiteral("template"), {}, QStringLiteral("FILE")};
+    QCommandLineOption fromPage{QStringLiteral("from-page"), {}, QStringLiteral("PAGE")};
+    QCommandLineOption keepDigits{QStringLiteral("keep-digits")};
+};
+
+// The options given, where they make sense together.
+std::optional<Arguments> argumentsOf(const QCommandLineParser& parser, const Options& options)
+{
+    const QStringList sources = parser.positionalArguments();
+    const bool importing = parser.isSet(options.fromPage);
+    if (importing ? !sources.isEmpty() : sources.size() != 1)
+        return std::nullopt;
+    if (importing && (parser.isSet(options.keepDigits) || parser.isSet(options.pageTemplate)))
+        return std::nullopt;
     Arguments arguments;
-    const auto take = [&](const QString& option, QString& into) {
-        const qsizetype at = list.indexOf(option);
-        if (at < 0)
-            return true;
-        if (at + 1 >= list.size())
-            return false;
-        into = list.at(at + 1);
-        list.remove(at, 2);
-        return true;
-    };
-    arguments.keepDigits = list.removeAll(QStringLiteral("--keep-digits")) > 0;
-    if (!take(QStringLiteral("-o"), arguments.output) ||
-        !take(QStringLiteral("--template"), arguments.templateFile) ||
-        !take(QStringLiteral("--from-page"), arguments.fromPage))
-        return std::nullopt;
-    const bool importing = !arguments.fromPage.isEmpty();
-    if (importing ? !list.isEmpty() : list.size() != 1)
-        return std::nullopt;
-    if (importing && (arguments.keepDigits || !arguments.templateFile.isEmpty()))
-        return std::nullopt;
-    if (!importing)
-        arguments.source = list.first();
+    arguments.output = parser.value(options.output);
+    arguments.templateFile = parser.value(options.pageTemplate);
+    arguments.keepDigits = parser.isSet(options.keepDigits);
+    if (importing)
+        arguments.fromPage = parser.value(options.fromPage);
+    else
+        arguments.source = sources.first();
     return arguments;
 }
 
-// Everything or nothing: a page half written is worse than none.
-bool writeOutput(const QString& name, const std::string& bytes)
+// Everything or nothing: a page half written is worse than none. Returns why
+// nothing was written, if so.
+std::optional<QString> writeOutput(const QString& name, const std::string& bytes)
 {
-    if (name.isEmpty())
-        return std::fwrite(bytes.data(), 1, bytes.size(), stdout) == bytes.size() && std::fflush(stdout) == 0;
+    if (name.isEmpty()) {
+        if (std::fwrite(bytes.data(), 1, bytes.size(), stdout) == bytes.size() && std::fflush(stdout) == 0)
+            return std::nullopt;
+        return QStringLiteral("cannot write standard output: %1").arg(qt_error_string(errno));
+    }
     QSaveFile file(name);
-    return file.open(QIODevice::WriteOnly) &&
-           file.write(bytes.data(), qint64(bytes.size())) == qint64(bytes.size()) && file.commit();
+    if (file.open(QIODevice::WriteOnly) &&
+        file.write(bytes.data(), qint64(bytes.size())) == qint64(bytes.size()) && file.commit())
+        return std::nullopt;
+    return QStringLiteral("cannot write %1: %2").arg(name, fileFailure(file, name));
 }
 
 std::string gbkOf(char32_t character) { return platform::toGbk(QString::fromUcs4(&character, 1)); }
@@ -135,18 +149,20 @@ QString proofFailureText(const catalogue::make::ProofFailure& failure)
     return {};
 }
 
+int failed(const QString& why, QTextStream& err)
+{
+    err << "catalogue-make: " << why << "\n";
+    return kUnreadable;
+}
+
 int importPage(const Arguments& arguments, QTextStream& err)
 {
-    const std::optional<std::string> page = readInput(arguments.fromPage);
-    if (!page) {
-        err << "catalogue-make: cannot read " << arguments.fromPage << "\n";
-        return kUnreadable;
-    }
-    const auto report = catalogue::check::checkPage(*page, platform::playerLoadsLine);
-    if (!writeOutput(arguments.output, sourceOfPage(report))) {
-        err << "catalogue-make: cannot write " << arguments.output << "\n";
-        return kUnreadable;
-    }
+    const Input page = readInput(*arguments.fromPage);
+    if (!page.bytes)
+        return failed(page.failure, err);
+    const auto report = catalogue::check::checkPage(*page.bytes, platform::playerLoadsLine);
+    if (const std::optional<QString> notWritten = writeOutput(arguments.output, sourceOfPage(report)))
+        return failed(*notWritten, err);
     if (!report.findings.empty())
         err << "catalogue-make: " << report.findings.size()
             << " problems of the page are written into the source as comments\n";
@@ -155,21 +171,17 @@ int importPage(const Arguments& arguments, QTextStream& err)
 
 int makePage(const Arguments& arguments, QTextStream& err)
 {
-    const std::optional<std::string> source = readInput(arguments.source);
-    if (!source) {
-        err << "catalogue-make: cannot read " << arguments.source << "\n";
-        return kUnreadable;
-    }
-    std::optional<std::string> pageTemplate;
+    const Input source = readInput(arguments.source);
+    if (!source.bytes)
+        return failed(source.failure, err);
+    Input pageTemplate;
     if (!arguments.templateFile.isEmpty()) {
         pageTemplate = readInput(arguments.templateFile);
-        if (!pageTemplate) {
-            err << "catalogue-make: cannot read " << arguments.templateFile << "\n";
-            return kUnreadable;
-        }
+        if (!pageTemplate.bytes)
+            return failed(pageTemplate.failure, err);
     }
     catalogue::make::Inputs inputs{
-        *source, pageTemplate, gbkOf, platform::playerLoadsLine, {arguments.keepDigits}};
+        *source.bytes, pageTemplate.bytes, gbkOf, platform::playerLoadsLine, {arguments.keepDigits}};
     const catalogue::make::Outcome outcome = catalogue::make::makePage(inputs);
     using Result = catalogue::make::Outcome::Result;
     if (outcome.result == Result::Refused) {
@@ -190,10 +202,8 @@ int makePage(const Arguments& arguments, QTextStream& err)
                "source.\n";
         return kProofFailed;
     }
-    if (!writeOutput(arguments.output, outcome.page)) {
-        err << "catalogue-make: cannot write " << arguments.output << "\n";
-        return kUnreadable;
-    }
+    if (const std::optional<QString> notWritten = writeOutput(arguments.output, outcome.page))
+        return failed(*notWritten, err);
     if (!outcome.versionIsOwn)
         err << QStringLiteral("catalogue-make: note: the version text is not %1: every copy of %1 will offer "
                               "the update and end\n")
@@ -206,16 +216,14 @@ int makePage(const Arguments& arguments, QTextStream& err)
 int main(int argc, char** argv)
 {
     QCoreApplication application(argc, argv);
-    const QStringList list = application.arguments().mid(1);
+    QCommandLineParser parser;
+    const Options options;
+    parser.addOptions({options.output, options.pageTemplate, options.fromPage, options.keepDigits});
+    if (const std::optional<int> ended = parseToolArguments(parser, application.arguments(), usage()))
+        return *ended;
+    const std::optional<Arguments> arguments = argumentsOf(parser, options);
+    if (!arguments)
+        return usageError(usage());
     QTextStream err(stderr);
-    if (list.contains(QStringLiteral("--help"))) {
-        QTextStream(stdout) << usage();
-        return kWritten;
-    }
-    const std::optional<Arguments> arguments = parse(list);
-    if (!arguments) {
-        err << usage();
-        return kUnreadable;
-    }
-    return arguments->fromPage.isEmpty() ? makePage(*arguments, err) : importPage(*arguments, err);
+    return arguments->fromPage ? importPage(*arguments, err) : makePage(*arguments, err);
 }

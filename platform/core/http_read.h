@@ -44,8 +44,6 @@ struct HttpReadResult
 {
     std::optional<std::string> body;
     HttpReadFailure failure; // meaningful only without a body
-
-    bool has_value() const { return body.has_value(); }
 };
 
 // Reads the page at address: its body bytes, or the reason the read failed (no

@@ -206,7 +206,7 @@ private slots:
         limits.maxBodyBytes = 1 << 20;
         QElapsedTimer clock;
         clock.start();
-        QVERIFY(!platform::readWebPage(server.url(), limits).has_value());
+        QVERIFY(!platform::readWebPage(server.url(), limits).body.has_value());
         // The read returns of itself; well before the default 15 s of silence
         // would end it, so the limits given are the ones that did, even on a
         // slow machine or under a sanitizer.

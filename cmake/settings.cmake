@@ -8,7 +8,13 @@ target_compile_features(tovelin_settings INTERFACE cxx_std_20)
 if(MSVC)
     target_compile_options(tovelin_settings INTERFACE /W4 /utf-8 /permissive-)
 else()
-    target_compile_options(tovelin_settings INTERFACE -Wall -Wextra -Wpedantic)
+    # Besides the usual sets: a class with virtual functions deleted through a
+    # base pointer, an override that hides the base's other overloads, and a
+    # C cast that silently becomes a reinterpret_cast or drops a const. Qt's and
+    # GoogleTest's headers come from imported targets, included as system
+    # headers, so these hold only for our own code.
+    target_compile_options(tovelin_settings INTERFACE -Wall -Wextra -Wpedantic -Wnon-virtual-dtor
+                                                      -Woverloaded-virtual -Wold-style-cast)
 endif()
 # GCC 12 at -O2 and above warns -Wrestrict inside libstdc++ for "literal" +
 # std::string&& (GCC bug 105651, fixed in GCC 13): a false positive there only.

@@ -1,95 +1,56 @@
-// The program on a Wayland desktop: weston with its desktop shell and no X
-// server in reach (run_with_weston.sh). The program is started in-process as
-// main() starts it, so that the test can drive its popup and its message boxes
-// as a user does (Wayland lets no other client send input) and read the page's
-// video. Where the windows stand is read from the compositor itself: its scene
-// graph, as weston-debug prints it.
+// The program on a Wayland desktop: weston with its desktop shell, a seat with
+// a mouse, and no X server in the program's reach (run_with_weston.sh). The
+// program is started in-process as main() starts it, so that the test can see
+// its popup and its message boxes and read the page's video; it clicks them
+// with input that goes through the compositor, as a user's does, since Qt on
+// Wayland opens a popup only for an input event that the compositor sent. Where
+// the windows stand is read from the compositor itself: its scene graph, as
+// weston-debug prints it.
 
 #include "app/program.h"
 #include "platform/widgets/window_tray_icon.h"
 #include "playback/commands/player_host.h"
 #include "tests/fixtures/worked_example.h"
 #include "tests/support/catalogue_views.h"
+#include "tests/support/compositor_input.h"
 #include "tests/support/engine_test_main.h"
 #include "tests/support/modal_box_answerer.h"
 #include "tests/support/scripted_server.h"
 #include "tests/support/video_page.h"
 #include "tests/support/video_probe.h"
+#include "tests/support/weston_scene.h"
+#include "tests/support/windows_on_output.h"
 #include "ui/main_window/main_window.h"
 
 #include <QApplication>
 #include <QMenu>
 #include <QMutex>
 #include <QPointer>
-#include <QProcess>
-#include <QRegularExpression>
 #include <QScreen>
 #include <QWebEnginePage>
 #include <QWebEngineView>
 #include <QtTest>
 
-#include <unistd.h>
-
+#include <optional>
 #include <utility>
 
+using testing_support::compositorScene;
+using testing_support::CompositorView;
 using testing_support::ModalBoxAnswerer;
 
 namespace {
-
-// Weston's desktop shell keeps full-screen windows in a layer of their own.
-constexpr quint32 kFullScreenLayer = 0xb0000000;
-
-struct CompositorView
-{
-    QString appId;
-    quint32 layer = 0;
-    QRect geometry;
-};
-
-// What the compositor shows: its output's size and this process's views.
-struct CompositorScene
-{
-    QSize output;
-    QList<CompositorView> ours;
-};
-
-CompositorScene compositorScene()
-{
-    QProcess debug;
-    debug.start(QStringLiteral("weston-debug"), {QStringLiteral("scene-graph")});
-    debug.waitForFinished(5000);
-    CompositorScene scene;
-    quint32 layer = 0;
-    QString appId;
-    bool inOurView = false;
-    const QRegularExpression layerLine(QStringLiteral("^Layer \\d+ \\(pos 0x([0-9a-f]+)\\)"));
-    const QRegularExpression viewLine(
-        QStringLiteral("^\\s+View \\d+ \\(.*PID (\\d+),(?:.* of ([^ ,]+), 0x)?"));
-    const QRegularExpression position(
-        QStringLiteral("position: \\((-?\\d+), (-?\\d+)\\) -> \\((-?\\d+), (-?\\d+)\\)"));
-    const QRegularExpression mode(QStringLiteral("^\\s+mode: (\\d+)x(\\d+)"));
-    for (const QString& line : QString::fromUtf8(debug.readAllStandardOutput()).split(u'\n')) {
-        if (const auto match = mode.match(line); match.hasMatch() && scene.output.isEmpty())
-            scene.output = QSize(match.captured(1).toInt(), match.captured(2).toInt());
-        if (const auto match = layerLine.match(line); match.hasMatch()) {
-            layer = match.captured(1).toUInt(nullptr, 16);
-            inOurView = false;
-        } else if (const auto match = viewLine.match(line); match.hasMatch()) {
-            inOurView = match.captured(1).toLongLong() == getpid();
-            appId = match.captured(2);
-        } else if (const auto match = position.match(line); match.hasMatch() && inOurView) {
-            const QPoint from(match.captured(1).toInt(), match.captured(2).toInt());
-            const QPoint to(match.captured(3).toInt(), match.captured(4).toInt());
-            scene.ours.append({appId, layer, QRect(from, to - QPoint(1, 1))});
-        }
-    }
-    return scene;
-}
 
 QSize outputSizeGivenToWeston()
 {
     const QList<QByteArray> size = qgetenv("TOVELIN_OUTPUT_SIZE").split('x');
     return size.size() == 2 ? QSize(size[0].toInt(), size[1].toInt()) : QSize();
+}
+
+// A message box's button clicked through the compositor once it shows the box.
+bool clickThroughCompositor(QAbstractButton& button)
+{
+    const std::optional<QPoint> point = testing_support::onOutput(button, button.rect().center());
+    return point && testing_support::clickOnOutput(*point, Qt::LeftButton);
 }
 
 // Qt's warnings and worse, while the program runs, from any thread; each is
@@ -136,6 +97,8 @@ private slots:
         // Installed here: QtTest puts its own handler in place as it starts.
         qtHandler() = qInstallMessageHandler(recordWarnings);
         QVERIFY2(!qEnvironmentVariableIsSet("DISPLAY"), "the test must not reach an X server");
+        QVERIFY2(qEnvironmentVariableIsSet("TOVELIN_INPUT_DISPLAY"),
+                 "the mouse that weston reads is not named");
         QCOMPARE(QGuiApplication::platformName(), QStringLiteral("wayland"));
         // The player asks X11 for no taskbar entry only through this interface.
         QVERIFY(qGuiApp->nativeInterface<QNativeInterface::QX11Application>() == nullptr);
@@ -198,8 +161,8 @@ private slots:
         QCOMPARE(player_->screen()->geometry().size(), outputSizeGivenToWeston());
         const QRect output(QPoint(0, 0), outputSizeGivenToWeston());
         const auto playerCoversOutput = [&] {
-            for (const CompositorView& view : compositorScene().ours)
-                if (view.layer == kFullScreenLayer && view.geometry == output)
+            for (const CompositorView& view : compositorScene().windows())
+                if (view.layer == testing_support::kFullScreenLayer && view.geometry == output)
                     return true;
             return false;
         };
@@ -216,17 +179,24 @@ private slots:
         if (QTest::currentTestFailed())
             return;
         QCOMPARE(player_->size(), QSize(624, 577));
-        QTRY_COMPARE_WITH_TIMEOUT(compositorScene().ours.size(), 2, 5000); // the main window and the player
+        // The main window and the player.
+        QTRY_COMPARE_WITH_TIMEOUT(compositorScene().windows().size(), 2, 5000);
         // Each window names the desktop file its taskbar entry takes its icon and name from.
-        for (const CompositorView& view : compositorScene().ours)
+        for (const CompositorView& view : compositorScene().windows())
             QCOMPARE(view.appId, QStringLiteral("io.github.tovelin.Tovelin"));
         verifyVideoPlaysWithSound();
         if (QTest::currentTestFailed())
             return;
 
-        ModalBoxAnswerer answerer(QMessageBox::Yes);
-        QVERIFY(!window_->close());
-        QCOMPARE(answerer.seen.size(), 1);
+        // Closed from its frame's close button, as a user closes it, once a
+        // click on its title bar has brought it in front of the player.
+        std::optional<QPoint> point;
+        QTRY_VERIFY_WITH_TIMEOUT((point = testing_support::uncoveredTitleBarOnOutput(*window_)), 10000);
+        QVERIFY(testing_support::clickOnOutput(*point, Qt::LeftButton));
+        QTRY_VERIFY_WITH_TIMEOUT((point = testing_support::closeButtonOnOutput(*window_)), 10000);
+        ModalBoxAnswerer answerer(QMessageBox::Yes, clickThroughCompositor);
+        QVERIFY(testing_support::clickOnOutput(*point, Qt::LeftButton));
+        QTRY_COMPARE_WITH_TIMEOUT(answerer.seen.size(), 1, 10000);
         QCOMPARE(answerer.seen.first().text, QStringLiteral("是否隐藏到托盘图标？"));
         QCOMPARE(answerer.seen.first().title, QStringLiteral("选择"));
         QVERIFY(testing_support::shownTrayIcon(*window_) == nullptr);
@@ -234,7 +204,7 @@ private slots:
         // tells a client nothing of being minimised, so the compositor says it:
         // the main window's view has left the scene and the player's is there.
         QVERIFY(!window_->isHidden());
-        QTRY_COMPARE_WITH_TIMEOUT(compositorScene().ours.size(), 1, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(compositorScene().windows().size(), 1, 5000);
         QVERIFY(!window_.isNull());
         QVERIFY(program_->player().current() != nullptr);
         verifyVideoPlaysWithSound();
@@ -242,8 +212,9 @@ private slots:
 
 private:
     // Right button on the first title, 在线播放 in the popup, the answer to
-    // the full-screen question clicked; the player window it opens becomes
-    // player_. An open player is closed first, so that the question comes again.
+    // the full-screen question clicked, each through the compositor; the player
+    // window it opens becomes player_. An open player is closed first, so that
+    // the question comes again.
     void playFromThePopup(QMessageBox::StandardButton answer)
     {
         if (playback::PlayerWindowInterface* open = program_->player().current()) {
@@ -254,16 +225,18 @@ private:
         testing_support::selectTitle(*window_, 0);
         QAbstractItemView* list = testing_support::titleList(*window_);
         const QPoint onTitle = list->visualRect(list->model()->index(0, 0)).center();
-        QTest::mouseClick(list->viewport(), Qt::RightButton, {}, onTitle);
-        QTRY_VERIFY(testing_support::playMenu(*window_)->isVisible());
-        ModalBoxAnswerer answerer(answer);
-        QTest::mouseClick(window_->播放, Qt::LeftButton, {},
-                          testing_support::playMenu(*window_)
-                              ->actionGeometry(testing_support::playOnlineCommand(*window_))
-                              .center());
-        QCOMPARE(answerer.seen.size(), 1);
+        std::optional<QPoint> point;
+        QTRY_VERIFY_WITH_TIMEOUT((point = testing_support::onOutput(*list->viewport(), onTitle)), 10000);
+        QVERIFY(testing_support::clickOnOutput(*point, Qt::RightButton));
+        QMenu* menu = testing_support::playMenu(*window_);
+        QTRY_VERIFY(menu->isVisible());
+        const QPoint onPlay = menu->actionGeometry(testing_support::playOnlineCommand(*window_)).center();
+        QTRY_VERIFY_WITH_TIMEOUT((point = testing_support::onOutput(*menu, onPlay)), 10000);
+        ModalBoxAnswerer answerer(answer, clickThroughCompositor);
+        QVERIFY(testing_support::clickOnOutput(*point, Qt::LeftButton));
+        QTRY_COMPARE_WITH_TIMEOUT(answerer.seen.size(), 1, 10000);
         QCOMPARE(answerer.seen.first().text, QStringLiteral("是否全屏显示视频？"));
-        QVERIFY(program_->player().current() != nullptr);
+        QTRY_VERIFY(program_->player().current() != nullptr);
         player_ = program_->player().current()->window();
     }
 

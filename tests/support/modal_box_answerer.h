@@ -9,6 +9,8 @@
 #include <QPointer>
 #include <QTimer>
 
+#include <functional>
+
 namespace testing_support {
 
 struct SeenBox
@@ -22,7 +24,12 @@ struct SeenBox
 class ModalBoxAnswerer
 {
 public:
-    explicit ModalBoxAnswerer(QMessageBox::StandardButton press) : press(press)
+    // How a button is pressed: clicked in-process unless the test presses it
+    // another way, which says false while it cannot yet (tried again at the next poll).
+    using Presser = std::function<bool(QAbstractButton&)>;
+
+    explicit ModalBoxAnswerer(QMessageBox::StandardButton press, Presser presser = clickInProcess)
+        : press(press), presser_(std::move(presser))
     {
         polling_.setInterval(20);
         QObject::connect(&polling_, &QTimer::timeout, [this] { answerOpenBox(); });
@@ -38,26 +45,41 @@ private:
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         if (box == nullptr || box == answered_)
             return;
-        answered_ = box;
-        SeenBox shown{box->text(),
-                      box->windowTitle(),
+        if (box != seenBox_) {
+            seenBox_ = box;
+            seen.append(shownIn(*box));
+        }
+        // The standard button asked for, or the only one there is.
+        QAbstractButton* pressed = box->button(press);
+        if (pressed == nullptr && box->buttons().size() == 1)
+            pressed = box->buttons().first();
+        if (pressed == nullptr || presser_(*pressed))
+            answered_ = box;
+    }
+
+    static bool clickInProcess(QAbstractButton& button)
+    {
+        button.click();
+        return true;
+    }
+
+    static SeenBox shownIn(const QMessageBox& box)
+    {
+        SeenBox shown{box.text(),
+                      box.windowTitle(),
                       {},
-                      box->icon() != QMessageBox::NoIcon || !box->iconPixmap().isNull()};
-        QList<QAbstractButton*> buttons = box->buttons();
+                      box.icon() != QMessageBox::NoIcon || !box.iconPixmap().isNull()};
+        QList<QAbstractButton*> buttons = box.buttons();
         std::sort(buttons.begin(), buttons.end(),
                   [](const QAbstractButton* a, const QAbstractButton* b) { return a->x() < b->x(); });
         for (const QAbstractButton* button : buttons)
             shown.buttons.append(button->text());
-        seen.append(shown);
-        // The standard button asked for, or the only one there is.
-        QAbstractButton* pressed = box->button(press);
-        if (pressed == nullptr && buttons.size() == 1)
-            pressed = buttons.first();
-        if (pressed != nullptr)
-            pressed->click();
+        return shown;
     }
 
+    Presser presser_;
     QTimer polling_;
+    QPointer<QMessageBox> seenBox_;
     QPointer<QMessageBox> answered_;
 };
 

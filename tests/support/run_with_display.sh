@@ -24,8 +24,9 @@ exec xvfb-run -a -s "-screen 0 1280x800x24 -nolisten tcp" bash -c '
         trayer --edge top --align right --widthtype pixel --width 200 --height 24 \
             --SetDockType true --SetPartialStrut true >/dev/null 2>&1 &
         helpers+=($!)
+        # Up to a minute: on a loaded machine trayer docks late.
         reserved=no
-        for _ in $(seq 400); do
+        for _ in $(seq 1200); do
             xprop -root _NET_WORKAREA 2>/dev/null | grep -q "= 0, 24," && reserved=yes && break
             sleep 0.05
         done

@@ -91,7 +91,9 @@ private slots:
     }
 
 private:
-    // The first title, by the popup's command, as the user plays it.
+    // The first title, by the popup's command, as the user plays it: the
+    // command is chosen with the keyboard, since a menu takes no click that
+    // comes without the pointer having moved since it popped up (Qt 6.8).
     static void playByThePopup(ui::MainWindow& window)
     {
         QAbstractItemView* list = titleList(window);
@@ -100,8 +102,9 @@ private:
         QTest::mouseClick(list->viewport(), Qt::RightButton, {}, onFirst);
         QMenu* menu = testing_support::playMenu(window);
         QTRY_VERIFY(menu->isVisible());
-        QAction* command = testing_support::playOnlineCommand(window);
-        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(command).center());
+        QTest::keyClick(menu, Qt::Key_Down);
+        QCOMPARE(menu->activeAction(), testing_support::playOnlineCommand(window));
+        QTest::keyClick(menu, Qt::Key_Return);
     }
 
     QUrl watchAddress() const { return server_.url(QStringLiteral("/watch")); }

@@ -14,7 +14,10 @@
 
 namespace testing_support {
 
-// Moves the pointer to a point of the output and clicks the button there.
+// Moves the pointer to a point of the output and clicks the button there. The
+// pointer comes from the next pixel, as a hand's would: weston gives a surface
+// that appeared under a pointer at rest no pointer focus until it moves, and
+// drops a click made there.
 inline bool clickOnOutput(QPoint point, Qt::MouseButton button)
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -22,7 +25,8 @@ inline bool clickOnOutput(QPoint point, Qt::MouseButton button)
     QProcess xdotool;
     xdotool.setProcessEnvironment(environment);
     xdotool.start(QStringLiteral("xdotool"),
-                  {QStringLiteral("mousemove"), QString::number(point.x()), QString::number(point.y()),
+                  {QStringLiteral("mousemove"), QString::number(point.x() + 1), QString::number(point.y()),
+                   QStringLiteral("mousemove"), QString::number(point.x()), QString::number(point.y()),
                    QStringLiteral("click"), QString::number(button == Qt::RightButton ? 3 : 1)});
     return xdotool.waitForFinished(5000) && xdotool.exitStatus() == QProcess::NormalExit &&
            xdotool.exitCode() == 0;

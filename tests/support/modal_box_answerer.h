@@ -5,6 +5,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QMessageBox>
 #include <QPointer>
 #include <QTimer>
@@ -43,7 +44,7 @@ private:
     void answerOpenBox()
     {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (box == nullptr || box == answered_)
+        if (box == nullptr || (box == answered_ && !sincePress_.hasExpired(1000)))
             return;
         if (box != seenBox_) {
             seenBox_ = box;
@@ -53,8 +54,12 @@ private:
         QAbstractButton* pressed = box->button(press);
         if (pressed == nullptr && box->buttons().size() == 1)
             pressed = box->buttons().first();
-        if (pressed == nullptr || presser_(*pressed))
+        // A press that went astray (a click the compositor dropped) is made
+        // again once the box has stayed a second.
+        if (pressed == nullptr || presser_(*pressed)) {
             answered_ = box;
+            sincePress_.start();
+        }
     }
 
     static bool clickInProcess(QAbstractButton& button)
@@ -81,6 +86,7 @@ private:
     QTimer polling_;
     QPointer<QMessageBox> seenBox_;
     QPointer<QMessageBox> answered_;
+    QElapsedTimer sincePress_;
 };
 
 } // namespace testing_support

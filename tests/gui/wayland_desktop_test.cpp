@@ -49,8 +49,14 @@ QSize outputSizeGivenToWeston()
 // A message box's button clicked through the compositor once it shows the box.
 bool clickThroughCompositor(QAbstractButton& button)
 {
-    const std::optional<QPoint> point = testing_support::onOutput(button, button.rect().center());
-    return point && testing_support::clickOnOutput(*point, Qt::LeftButton);
+    if (const std::optional<QPoint> point = testing_support::onOutput(button, button.rect().center()))
+        return testing_support::clickOnOutput(*point, Qt::LeftButton);
+    // Another of our windows came in front of the box (weston may raise the
+    // player over it): a click on the box's title bar brings it back, as a
+    // user would, and the button is pressed at the next try.
+    if (const std::optional<QPoint> titleBar = testing_support::uncoveredTitleBarOnOutput(*button.window()))
+        testing_support::clickOnOutput(*titleBar, Qt::LeftButton);
+    return false;
 }
 
 // Qt's warnings and worse, while the program runs, from any thread; each is

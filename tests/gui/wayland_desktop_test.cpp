@@ -46,16 +46,52 @@ QSize outputSizeGivenToWeston()
     return size.size() == 2 ? QSize(size[0].toInt(), size[1].toInt()) : QSize();
 }
 
+// What the compositor shows of our windows, a line for a log.
+QString describe(const testing_support::CompositorScene& scene)
+{
+    QStringList views;
+    for (const CompositorView& view : scene.ours)
+        views.append(QStringLiteral("%1 '%2' %3x%4 at %5,%6")
+                         .arg(view.role, view.title)
+                         .arg(view.geometry.width())
+                         .arg(view.geometry.height())
+                         .arg(view.geometry.x())
+                         .arg(view.geometry.y()));
+    return views.join(QStringLiteral("; "));
+}
+
+// Each new step of pressing a box's button, logged once: shown only where the
+// test fails, where it tells a box the compositor never showed from clicks
+// that went astray.
+void logStep(const QString& step)
+{
+    static QString last;
+    if (step != last)
+        qInfo().noquote() << step;
+    last = step;
+}
+
 // A message box's button clicked through the compositor once it shows the box.
 bool clickThroughCompositor(QAbstractButton& button)
 {
-    if (const std::optional<QPoint> point = testing_support::onOutput(button, button.rect().center()))
+    if (const std::optional<QPoint> point = testing_support::onOutput(button, button.rect().center())) {
+        logStep(QStringLiteral("clicking '%1' at %2,%3").arg(button.text()).arg(point->x()).arg(point->y()));
         return testing_support::clickOnOutput(*point, Qt::LeftButton);
+    }
     // Another of our windows came in front of the box (weston may raise the
     // player over it): a click on the box's title bar brings it back, as a
     // user would, and the button is pressed at the next try.
-    if (const std::optional<QPoint> titleBar = testing_support::uncoveredTitleBarOnOutput(*button.window()))
+    if (const std::optional<QPoint> titleBar = testing_support::uncoveredTitleBarOnOutput(*button.window())) {
+        logStep(QStringLiteral("raising the box by its title bar at %1,%2").arg(titleBar->x()).arg(titleBar->y()));
         testing_support::clickOnOutput(*titleBar, Qt::LeftButton);
+        return false;
+    }
+    const QWindow* box = button.window()->windowHandle();
+    logStep(QStringLiteral("the box (%1, frame %2x%3) is not on the output: %4")
+                .arg(box != nullptr && box->isExposed() ? "exposed" : "not exposed")
+                .arg(box != nullptr ? box->frameGeometry().width() : 0)
+                .arg(box != nullptr ? box->frameGeometry().height() : 0)
+                .arg(describe(compositorScene())));
     return false;
 }
 

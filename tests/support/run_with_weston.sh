@@ -14,7 +14,7 @@
 # with it if the script is killed.
 set -euo pipefail
 
-for tool in Xvfb xwininfo xdotool weston weston-debug setpriv; do
+for tool in Xvfb xwininfo xdotool weston weston-debug setpriv gdb; do
     if ! command -v "$tool" >/dev/null; then
         echo "run_with_weston.sh: $tool is missing (scripts/setup installs it)" >&2
         exit 1
@@ -32,9 +32,10 @@ export QT_WAYLAND_DECORATION=bradient
 logs=$XDG_RUNTIME_DIR/logs
 mkdir "$logs"
 
-xvfb_pid='' weston_pid='' test_pid=''
+xvfb_pid='' weston_pid='' test_pid='' sleeper=''
 stop() {
     [ -z "$test_pid" ] || kill "$test_pid" 2>/dev/null || true
+    [ -z "$sleeper" ] || kill "$sleeper" 2>/dev/null || true
     for pid in $weston_pid $xvfb_pid; do
         kill "$pid" 2>/dev/null || true
         wait "$pid" 2>/dev/null || true
@@ -92,6 +93,22 @@ done
 # In the background, so that a signal to this script ends the wait at once.
 "$@" &
 test_pid=$!
+# A test that still runs after TOVELIN_HANG_SECONDS (by default well inside
+# CTest's limit) waits for something that will not come, where a nested event
+# loop or a blocking read has no limit of its own: before it is ended, where
+# each of its threads stands and what the compositor shows are written out.
+sleep "${TOVELIN_HANG_SECONDS:-200}" &
+sleeper=$!
+finished=
+wait -n -p finished "$test_pid" "$sleeper" || true
+if [ "$finished" != "$test_pid" ]; then
+    echo "run_with_weston.sh: the test still runs after ${TOVELIN_HANG_SECONDS:-200} s; its threads:" >&2
+    gdb -batch -p "$test_pid" -ex 'thread apply all bt' 2>&1 | grep -E '^(Thread|#)' >&2 || true
+    echo "run_with_weston.sh: what weston shows:" >&2
+    timeout 10 weston-debug scene-graph >&2 || true
+    fail "the test hangs" 124
+fi
+kill "$sleeper" 2>/dev/null || true
 status=0
 wait "$test_pid" || status=$?
 test_pid=

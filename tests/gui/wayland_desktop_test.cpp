@@ -267,6 +267,10 @@ private:
         testing_support::selectTitle(*window_, 0);
         QAbstractItemView* list = testing_support::titleList(*window_);
         const QPoint onTitle = list->visualRect(list->model()->index(0, 0)).center();
+        // Answering from the first click on: a box that came sooner than
+        // asked for is answered, and the test fails on it, rather than wait
+        // for ever in the box's own event loop.
+        ModalBoxAnswerer answerer(answer, clickThroughCompositor);
         std::optional<QPoint> point;
         QTRY_VERIFY_WITH_TIMEOUT((point = testing_support::onOutput(*list->viewport(), onTitle)), 10000);
         QVERIFY(testing_support::clickOnOutput(*point, Qt::RightButton));
@@ -274,7 +278,7 @@ private:
         QTRY_VERIFY(menu->isVisible());
         const QPoint onPlay = menu->actionGeometry(testing_support::playOnlineCommand(*window_)).center();
         QTRY_VERIFY_WITH_TIMEOUT((point = testing_support::onOutput(*menu, onPlay)), 10000);
-        ModalBoxAnswerer answerer(answer, clickThroughCompositor);
+        QVERIFY2(answerer.seen.isEmpty(), "a box came before the popup's command was clicked");
         QVERIFY(testing_support::clickOnOutput(*point, Qt::LeftButton));
         QTRY_COMPARE_WITH_TIMEOUT(answerer.seen.size(), 1, 10000);
         QCOMPARE(answerer.seen.first().text, QStringLiteral("是否全屏显示视频？"));

@@ -14,12 +14,17 @@ exec xvfb-run -a -s "-screen 0 1280x800x24 -nolisten tcp" bash -c '
         trayer --edge top --align right --widthtype request --height 24 >/dev/null 2>&1 &
         helpers+=($!)
     elif [ "$0" = wm ]; then
-        openbox >/dev/null 2>&1 &
+        # Openbox runs its start-up command once it manages windows. Its
+        # _NET_SUPPORTING_WM_CHECK comes sooner: a panel mapped in between was
+        # now and then never given its strip (2 starts in 24 in Debian 13).
+        started=$(mktemp -d)
+        openbox --startup "touch $started/managing" >/dev/null 2>&1 &
         helpers+=($!)
         for _ in $(seq 400); do
-            xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break
+            [ -e "$started/managing" ] && break
             sleep 0.05
         done
+        rm -rf "$started"
         # A fixed width: an empty tray sized on request now and then never reserved its strip.
         trayer --edge top --align right --widthtype pixel --width 200 --height 24 \
             --SetDockType true --SetPartialStrut true >/dev/null 2>&1 &

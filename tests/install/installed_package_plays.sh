@@ -135,6 +135,9 @@ trap 'rm -rf --one-file-system "$work"' EXIT
 root=$work/root
 mkdir "$root"
 tar -C "$root" -xf "$cache/base.tar"
+# The base was packed from a folder that mktemp made 0700, and tar gives the
+# root that mode: a system's root is open to every user.
+chmod 755 "$root"
 cp /etc/resolv.conf "$root/etc/resolv.conf"
 cp "${debs[@]}" "$root/packages/"
 cp -l "$cache/archives/"*.deb "$root/var/cache/apt/archives/" 2>/dev/null || true

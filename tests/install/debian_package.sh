@@ -1,31 +1,50 @@
 #!/usr/bin/env bash
-# Makes the Debian package of a build and checks what a packager would: the
-# files it holds, stripped binaries, its dependencies and lintian's verdict.
-#   debian_package.sh <cpack> <build dir>
+# Checks the packages that dpkg-buildpackage made as a packager would: the
+# files each holds, stripped binaries, the program's dependencies and
+# lintian's verdict on the whole upload (sources and binaries).
+#   debian_package.sh <.changes file>
 set -euo pipefail
-cpack=$1 build=$2
+changes=$1
+folder=$(dirname "$changes")
+arch=$(dpkg-architecture -qDEB_HOST_ARCH)
+program=$(echo "$folder"/tovelin_*_"$arch".deb)
+tools=$(echo "$folder"/tovelin-catalogue-tools_*_"$arch".deb)
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
-"$cpack" --config "$build/CPackConfig.cmake" -G DEB -B "$out" >/dev/null
-deb=$(echo "$out"/tovelin_*_amd64.deb)
-files=$(dpkg-deb -c "$deb" | awk '{ print $6 }')
 
 status=0
 fail() {
     echo "package: $*" >&2
     status=1
 }
+# has <package> <path>...: each path is in the package.
+has() {
+    local deb=$1 path files
+    shift
+    [ -f "$deb" ] || { fail "no $deb"; return; }
+    files=$(dpkg-deb -c "$deb" | awk '{ print $6 }')
+    for path in "$@"; do
+        grep -qxF "./$path" <<<"$files" || fail "$(basename "$deb") holds no $path"
+    done
+}
 app=io.github.tovelin.Tovelin
-for path in usr/bin/tovelin usr/bin/catalogue-check usr/bin/catalogue-make usr/share/applications/$app.desktop \
-    usr/share/metainfo/$app.metainfo.xml usr/share/icons/hicolor/16x16/apps/$app.png \
-    usr/share/icons/hicolor/32x32/apps/$app.png usr/share/doc/tovelin/copyright usr/share/doc/tovelin/changelog.gz \
-    usr/share/man/man1/tovelin.1.gz usr/share/man/man1/catalogue-check.1.gz usr/share/man/man1/catalogue-make.1.gz; do
-    grep -qxF "./$path" <<<"$files" || fail "no $path"
+has "$program" usr/bin/tovelin usr/share/applications/$app.desktop usr/share/metainfo/$app.metainfo.xml \
+    usr/share/icons/hicolor/16x16/apps/$app.png usr/share/icons/hicolor/32x32/apps/$app.png \
+    usr/share/doc/tovelin/copyright usr/share/doc/tovelin/changelog.gz usr/share/man/man1/tovelin.1.gz
+has "$tools" usr/bin/catalogue-check usr/bin/catalogue-make usr/share/doc/tovelin-catalogue-tools/copyright \
+    usr/share/man/man1/catalogue-check.1.gz usr/share/man/man1/catalogue-make.1.gz
+dpkg-deb -c "$program" | awk '{ print $6 }' | grep -Eqx '\./usr/lib/([^/]+/)?tovelin/[^/]+\.so' ||
+    fail "no player module in the library folder"
+# The page's maintainers install the tools without the program and its web engine.
+tools_depends=$(dpkg-deb -f "$tools" Depends)
+for package in tovelin libqt6webengine libqt6widgets; do
+    [[ $tools_depends != *"$package"* ]] || fail "the catalogue tools depend on $package: $tools_depends"
 done
-grep -Eqx '\./usr/lib/([^/]+/)?tovelin/[^/]+\.so' <<<"$files" || fail "no player module in the library folder"
 
-depends=$(dpkg-deb -f "$deb" Depends)
-for package in qt6-translations-l10n libqt6core6 libqt6widgets6 libqt6network6 libqt6webenginewidgets6; do
+# What the program needs that its binaries do not show: Qt's translations.
+depends=$(dpkg-deb -f "$program" Depends)
+for package in qt6-translations-l10n libqt6core6 libqt6widgets6 libqt6network6 \
+    libqt6webenginewidgets6; do
     [[ $depends == *"$package"* ]] || fail "does not depend on $package: $depends"
 done
 # Every text of the program is Chinese: one dependency must be a choice among
@@ -44,11 +63,13 @@ for group in "${groups[@]}"; do
 done
 $has_cjk_font || fail "depends on no font with Chinese glyphs: $depends"
 
-dpkg-deb -x "$deb" "$out/root"
+for deb in "$program" "$tools"; do
+    dpkg-deb -x "$deb" "$out/root"
+done
 while read -r binary; do
     file "$binary" | grep -q ', stripped' || fail "not stripped: ${binary#"$out/root"}"
 done < <(find "$out/root" -type f \( -perm -u+x -o -name '*.so' \))
 
-lintian --fail-on error,warning "$deb" 2>/dev/null || fail "lintian reports an error or a warning"
-[ $status -eq 0 ] && echo "package: $(basename "$deb"), lintian without error or warning"
+lintian --fail-on error,warning "$changes" || fail "lintian reports an error or a warning"
+[ $status -eq 0 ] && echo "package: $(basename "$changes"), lintian $(lintian --version | cut -d' ' -f2) without error or warning"
 exit $status

@@ -75,6 +75,14 @@ void logStep(const QString& step)
 bool clickThroughCompositor(QAbstractButton& button)
 {
     if (const std::optional<QPoint> point = testing_support::onOutput(button, button.rect().center())) {
+        // Pressed only once the compositor has put the pointer on the box: a
+        // click that it still routed to the window below raised that window
+        // over the box, which it covered whole.
+        if (!button.underMouse()) {
+            logStep(QStringLiteral("pointing at '%1'").arg(button.text()));
+            testing_support::moveOnOutput(*point);
+            return false;
+        }
         logStep(QStringLiteral("clicking '%1' at %2,%3").arg(button.text()).arg(point->x()).arg(point->y()));
         return testing_support::clickOnOutput(*point, Qt::LeftButton);
     }

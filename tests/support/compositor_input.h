@@ -18,6 +18,19 @@ namespace testing_support {
 // pointer comes from the next pixel, as a hand's would: weston gives a surface
 // that appeared under a pointer at rest no pointer focus until it moves, and
 // drops a click made there.
+inline bool moveOnOutput(QPoint point)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("DISPLAY"), qEnvironmentVariable("TOVELIN_INPUT_DISPLAY"));
+    QProcess xdotool;
+    xdotool.setProcessEnvironment(environment);
+    xdotool.start(QStringLiteral("xdotool"),
+                  {QStringLiteral("mousemove"), QString::number(point.x() + 1), QString::number(point.y()),
+                   QStringLiteral("mousemove"), QString::number(point.x()), QString::number(point.y())});
+    return xdotool.waitForFinished(5000) && xdotool.exitStatus() == QProcess::NormalExit &&
+           xdotool.exitCode() == 0;
+}
+
 inline bool clickOnOutput(QPoint point, Qt::MouseButton button)
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();

@@ -14,35 +14,34 @@
 
 namespace testing_support {
 
-// Moves the pointer to a point of the output and clicks the button there. The
-// pointer comes from the next pixel, as a hand's would: weston gives a surface
-// that appeared under a pointer at rest no pointer focus until it moves, and
-// drops a click made there.
-inline bool moveOnOutput(QPoint point)
+// Runs xdotool on the X display that weston reads its input from.
+inline bool runXdotool(const QStringList& arguments)
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("DISPLAY"), qEnvironmentVariable("TOVELIN_INPUT_DISPLAY"));
     QProcess xdotool;
     xdotool.setProcessEnvironment(environment);
-    xdotool.start(QStringLiteral("xdotool"),
-                  {QStringLiteral("mousemove"), QString::number(point.x() + 1), QString::number(point.y()),
-                   QStringLiteral("mousemove"), QString::number(point.x()), QString::number(point.y())});
+    xdotool.start(QStringLiteral("xdotool"), arguments);
     return xdotool.waitForFinished(5000) && xdotool.exitStatus() == QProcess::NormalExit &&
            xdotool.exitCode() == 0;
 }
 
+// The pointer's moves to a point of the output. It comes from the next pixel,
+// as a hand's would: weston gives a surface that appeared under a pointer at
+// rest no pointer focus until it moves, and drops a click made there.
+inline QStringList movesTo(QPoint point)
+{
+    return {QStringLiteral("mousemove"), QString::number(point.x() + 1), QString::number(point.y()),
+            QStringLiteral("mousemove"), QString::number(point.x()), QString::number(point.y())};
+}
+
+inline bool moveOnOutput(QPoint point) { return runXdotool(movesTo(point)); }
+
+// Moves the pointer to a point of the output and clicks the button there.
 inline bool clickOnOutput(QPoint point, Qt::MouseButton button)
 {
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("DISPLAY"), qEnvironmentVariable("TOVELIN_INPUT_DISPLAY"));
-    QProcess xdotool;
-    xdotool.setProcessEnvironment(environment);
-    xdotool.start(QStringLiteral("xdotool"),
-                  {QStringLiteral("mousemove"), QString::number(point.x() + 1), QString::number(point.y()),
-                   QStringLiteral("mousemove"), QString::number(point.x()), QString::number(point.y()),
-                   QStringLiteral("click"), QString::number(button == Qt::RightButton ? 3 : 1)});
-    return xdotool.waitForFinished(5000) && xdotool.exitStatus() == QProcess::NormalExit &&
-           xdotool.exitCode() == 0;
+    return runXdotool(movesTo(point) << QStringLiteral("click")
+                                     << QString::number(button == Qt::RightButton ? 3 : 1));
 }
 
 } // namespace testing_support

@@ -20,8 +20,8 @@
 #include "bench/process_tree.h"
 #include "platform/widgets/message_box.h"
 #include "playback/commands/player_host.h"
-#include "tests/support/catalogue_views.h"
 #include "ui/main_window/main_window.h"
+#include "ui/named_controls/named_controls.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -81,7 +81,7 @@ double millisecondsOf(nanoseconds span) { return std::chrono::duration<double, s
 // start to the player's page finishing its load.
 qint64 playUntilLoaded(ui::MainWindow& window, app::Program& program, const QElapsedTimer& clock)
 {
-    testing_support::playOnlineCommand(window)->trigger();
+    named_controls::playOnlineCommand(window)->trigger();
     QWidget* browser =
         program.player().current()->window()->findChild<QWidget*>(QStringLiteral("超文本浏览框1"));
     // Connected by name: this probe, like the program, does not link the engine.
@@ -112,17 +112,17 @@ int main(int argc, char** argv)
     window.show();
     program.OnMainWindowCreated();
     bench::endUnlessDoneWithin(bench::kProbeDeadline, mode == u"idle" ? "the weighing" : "the loaded page");
-    selectFirstRow(testing_support::categoryTree(window));
+    selectFirstRow(named_controls::categoryTree(window));
 
     QElapsedTimer clock;
     if (mode == u"cold") {
         clock.start();
-        selectFirstRow(testing_support::titleList(window));
+        selectFirstRow(named_controls::titleList(window));
         std::printf("%lld\n", static_cast<long long>(playUntilLoaded(window, program, clock)));
         return 0;
     }
     if (mode == u"warm")
-        selectFirstRow(testing_support::titleList(window));
+        selectFirstRow(named_controls::titleList(window));
     const nanoseconds stall = longestStallWhileRunning(kReadingTime);
     const double setMiB = treeProportionalSetMiB();
     // The engine always runs in helper processes: without them the warm

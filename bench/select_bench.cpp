@@ -16,8 +16,8 @@
 #include "catalogue/reader/line_rows.h"
 #include "catalogue/reader/page_reader.h"
 #include "catalogue/startup/startup_gate.h"
-#include "tests/support/catalogue_views.h"
 #include "ui/main_window/main_window.h"
+#include "ui/named_controls/named_controls.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -84,14 +84,14 @@ struct WindowOnPage
     // Selects the category and returns the milliseconds until the list is painted.
     double select(int category, bool paint)
     {
-        QAbstractItemView* tree = testing_support::categoryTree(window);
+        QAbstractItemView* tree = named_controls::categoryTree(window);
         tree->selectionModel()->clearSelection();
         QElapsedTimer clock;
         clock.start();
         tree->selectionModel()->select(tree->model()->index(category, 0),
                                        QItemSelectionModel::ClearAndSelect);
         if (paint)
-            testing_support::titleList(window)->repaint();
+            named_controls::titleList(window)->repaint();
         return double(clock.nsecsElapsed()) / 1e6;
     }
 
@@ -119,7 +119,7 @@ double medianSelect(WindowOnPage& program, int runs)
 
 bool listHolds(const WindowOnPage& program, long long rows, const char* what)
 {
-    const int shown = testing_support::rowCount(testing_support::titleList(program.window));
+    const int shown = named_controls::rowCount(named_controls::titleList(program.window));
     if (shown == rows)
         return true;
     std::fprintf(stderr, "select_bench: %s: the list holds %d rows, not %lld\n", what, shown, rows);

@@ -16,16 +16,9 @@
 
 namespace testing_support {
 
-inline QAbstractItemView* categoryTree(const QWidget& window)
-{
-    return control<QAbstractItemView>(window, u"树型框1");
-}
-inline QAbstractItemView* titleList(const QWidget& window)
-{
-    return control<QAbstractItemView>(window, u"超级列表框1");
-}
-
-inline int rowCount(const QAbstractItemView* view) { return view->model()->rowCount(); }
+using named_controls::categoryTree;
+using named_controls::rowCount;
+using named_controls::titleList;
 
 inline QVariant rowData(const QAbstractItemView* view, int row, int role)
 {

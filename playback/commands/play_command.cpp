@@ -11,8 +11,6 @@
 #include "playback/commands/player_host.h"
 #include "ui/main_window/main_window.h"
 
-#include <QCursor>
-
 namespace playback {
 
 // As the system administrator, the web engine refuses to start with its
@@ -24,7 +22,7 @@ const QString kNoPlayAsAdministrator =
 void OnTitleListRightButtonDown(ui::MainWindow& window)
 {
     if (window.selectedTitleRow() != -1)
-        window.offerPlayMenu(QCursor::pos());
+        window.offerPlayMenu();
 }
 
 void OnPlayOnline(ui::MainWindow& window, catalogue::ProgramState& state, PlayerHost& player)

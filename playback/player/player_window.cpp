@@ -134,10 +134,14 @@ bool PlayerWindow::event(QEvent* event)
 {
     // Each new native window, before it is mapped: the first, and the one that
     // Qt makes anew when the web view needs another kind of surface. That one
-    // starts without the window's state, which would end a full screen at once.
+    // starts without the window's state, which would end a full screen at once,
+    // and the keyboard that a shown player asked for went to the window it
+    // replaces.
     if (event->type() == QEvent::WinIdChange && internalWinId() != 0) {
         windowHandle()->setWindowStates(windowState());
         keepOutOfTaskbar(this);
+        if (isVisible())
+            activateWindow();
     }
     return QWidget::event(event);
 }

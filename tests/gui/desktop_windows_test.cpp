@@ -15,6 +15,7 @@
 #include "ui/main_window/title_list_view.h"
 
 #include <QApplication>
+#include <QMenu>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QWebEnginePage>
@@ -114,12 +115,43 @@ WId activeWindow()
     return match.hasMatch() ? WId(match.captured().toULongLong(nullptr, 16)) : 0;
 }
 
-void xdotool(const QString& command, WId window)
+// Real input through the X server, delivered to whichever window the window
+// manager gave it to: xdotool's arguments, checked for success.
+bool sendInput(const QStringList& arguments)
 {
     QProcess process;
-    process.start(QStringLiteral("xdotool"), {command, QStringLiteral("--sync"), QString::number(window)});
-    QVERIFY2(process.waitForFinished(10000) && process.exitCode() == 0,
+    process.start(QStringLiteral("xdotool"), arguments);
+    return process.waitForFinished(10000) && process.exitStatus() == QProcess::NormalExit &&
+           process.exitCode() == 0;
+}
+
+void xdotool(const QString& command, WId window)
+{
+    QVERIFY2(sendInput({command, QStringLiteral("--sync"), QString::number(window)}),
              qPrintable(QStringLiteral("xdotool %1 failed").arg(command)));
+}
+
+bool clickAt(QPoint at)
+{
+    return sendInput({QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(at.x()),
+                      QString::number(at.y()), QStringLiteral("click"), QStringLiteral("1")});
+}
+
+bool pointerTo(QPoint at)
+{
+    return sendInput({QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(at.x()),
+                      QString::number(at.y())});
+}
+
+bool pressKey(const QString& key) { return sendInput({QStringLiteral("key"), key}); }
+
+// A box's button pressed as a user presses it, with the mouse through the X
+// server, once the box is on the screen.
+bool clickThroughX(QAbstractButton& button)
+{
+    if (button.window()->windowHandle() == nullptr || !button.window()->windowHandle()->isExposed())
+        return false;
+    return clickAt(button.mapToGlobal(button.rect().center()));
 }
 
 bool centredIn(const QRect& outer, const QRect& area)
@@ -282,6 +314,74 @@ private slots:
         QTRY_VERIFY(program_->player().current() == nullptr);
     }
 
+    // The question had the keyboard; once it closes, the player shown for the
+    // answer has it, so Esc, typed to whichever window has the keyboard,
+    // closes the player and asks nothing.
+    void aFirstPlayLeavesTheKeyboardInThePlayer_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::newRow("windowed") << int(QMessageBox::No);
+        QTest::newRow("full screen") << int(QMessageBox::Yes);
+    }
+
+    void aFirstPlayLeavesTheKeyboardInThePlayer()
+    {
+        QFETCH(int, answer);
+        QWidget* player = play(QMessageBox::StandardButton(answer), &clickThroughX);
+        QVERIFY(player != nullptr);
+        const WId playerId = player->winId();
+        QTRY_COMPARE_WITH_TIMEOUT(activeWindow(), playerId, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(QApplication::activeWindow() == player, 5000);
+
+        ModalBoxAnswerer unexpected(QMessageBox::Yes);
+        QVERIFY(pressKey(QStringLiteral("Escape")));
+        QTRY_VERIFY_WITH_TIMEOUT(program_->player().current() == nullptr, 5000);
+        QCOMPARE(unexpected.seen.size(), 0);
+        QVERIFY(window_->isVisible());
+    }
+
+    // The menu key asks for the popup where the user looks, at the selected
+    // title, wherever the pointer happens to be.
+    void theMenuKeyOffersThePopupAtTheSelectedTitle()
+    {
+        QSignalSpy startedUp(program_.get(), &app::Program::startUpFinished);
+        window_->load();
+        QTRY_VERIFY(!startedUp.isEmpty());
+        const WId id = window_->winId();
+        QTRY_COMPARE_WITH_TIMEOUT(activeWindow(), id, 5000);
+        // Where the window manager put the window, as Qt knows it: the clicks
+        // below aim at places that Qt computes.
+        QTRY_VERIFY_WITH_TIMEOUT(centredIn(outerGeometry(id), workArea()), 5000);
+        QTRY_COMPARE(window_->geometry(), clientGeometry(id));
+        testing_support::selectCategory(*window_, 0);
+        QAbstractItemView* list = testing_support::titleList(*window_);
+        QTRY_VERIFY(testing_support::rowCount(list) > 1);
+        const auto rowOnScreen = [list](int row) {
+            const QRect shown = list->visualRect(list->model()->index(row, 0));
+            return QRect(list->viewport()->mapToGlobal(shown.topLeft()), shown.size());
+        };
+        // The second title clicked, so that the list has the keyboard; the
+        // pointer then leaves for the screen's far corner.
+        QVERIFY(clickAt(rowOnScreen(1).center()));
+        QTRY_COMPARE(testing_support::selectedRow(list), 1);
+        QVERIFY(pointerTo({1270, 790}));
+        QVERIFY(pressKey(QStringLiteral("Menu")));
+        QMenu* menu = testing_support::playMenu(*window_);
+        QTRY_VERIFY_WITH_TIMEOUT(menu->isVisible(), 5000);
+        const QRect row = rowOnScreen(1);
+        QVERIFY2(row.contains(menu->geometry().topLeft()),
+                 qPrintable(QStringLiteral("the popup at %1,%2, the title at %3,%4 %5x%6")
+                                .arg(menu->x())
+                                .arg(menu->y())
+                                .arg(row.x())
+                                .arg(row.y())
+                                .arg(row.width())
+                                .arg(row.height())));
+        QVERIFY(pressKey(QStringLiteral("Escape")));
+        QTRY_VERIFY_WITH_TIMEOUT(!menu->isVisible(), 5000);
+        QVERIFY(window_->isVisible());
+    }
+
     void aSecondPlayBringsThePlayerToTheUser_data()
     {
         QTest::addColumn<int>("answer");
@@ -331,13 +431,14 @@ private slots:
 
 private:
     // Plays the first title, answering the full-screen question with a click.
-    QWidget* play(QMessageBox::StandardButton answer)
+    QWidget* play(QMessageBox::StandardButton answer,
+                  ModalBoxAnswerer::Presser presser = ModalBoxAnswerer::clickInProcess)
     {
         window_->show();
         program_->OnMainWindowCreated();
         testing_support::selectCategory(*window_, 0);
         testing_support::selectTitle(*window_, 0);
-        ModalBoxAnswerer answerer(answer);
+        ModalBoxAnswerer answerer(answer, std::move(presser));
         testing_support::playOnlineCommand(*window_)->trigger();
         [&] {
             QStringList texts;

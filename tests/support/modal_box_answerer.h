@@ -40,6 +40,12 @@ public:
     QMessageBox::StandardButton press;
     QList<SeenBox> seen;
 
+    static bool clickInProcess(QAbstractButton& button)
+    {
+        button.click();
+        return true;
+    }
+
 private:
     void answerOpenBox()
     {
@@ -60,12 +66,6 @@ private:
             answered_ = box;
             sincePress_.start();
         }
-    }
-
-    static bool clickInProcess(QAbstractButton& button)
-    {
-        button.click();
-        return true;
     }
 
     static SeenBox shownIn(const QMessageBox& box)

@@ -192,7 +192,7 @@ void MainWindow::showTitles(catalogue::LineRows titles) { 超级列表框1->appe
 
 void MainWindow::clearTitles() { 超级列表框1->deleteAllRows(); }
 
-void MainWindow::offerPlayMenu(const QPoint& at) { 播放->popup(at); }
+void MainWindow::offerPlayMenu() { 播放->popup(超级列表框1->popupPlace()); }
 
 QString MainWindow::ownVersionText() const { return 标签1->text(); }
 

@@ -62,8 +62,8 @@ public:
     // Shows these titles after those shown, in one go.
     void showTitles(catalogue::LineRows titles);
     void clearTitles();
-    // Pops the menu 播放 up at a point of the screen.
-    void offerPlayMenu(const QPoint& at);
+    // Pops the menu 播放 up where the title list's last request for it came from.
+    void offerPlayMenu();
 
     // The version text this copy of the program was built as.
     QString ownVersionText() const;

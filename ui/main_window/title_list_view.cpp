@@ -30,14 +30,27 @@ void TitleListView::mousePressEvent(QMouseEvent* event)
         return;
     }
     const QPoint at = event->position().toPoint();
+    popupPlace_ = event->globalPosition().toPoint();
     emit rightButtonDown(at.x(), at.y(), int(event->modifiers()));
 }
 
 void TitleListView::contextMenuEvent(QContextMenuEvent* event)
 {
     // A mouse-made request was already reported by the press itself.
-    if (event->reason() == QContextMenuEvent::Keyboard)
-        emit rightButtonDown(event->pos().x(), event->pos().y(), int(event->modifiers()));
+    if (event->reason() != QContextMenuEvent::Keyboard)
+        return;
+    popupPlace_ = selectedRowPlace();
+    emit rightButtonDown(event->pos().x(), event->pos().y(), int(event->modifiers()));
+}
+
+QPoint TitleListView::selectedRowPlace() const
+{
+    // The row's caption starts right of its picture; a row scrolled out of
+    // sight puts the popup at the nearest edge of the list instead.
+    const QModelIndex row = lineRowsModel().index(selectedRow(), 0);
+    const QRect shown = visualRect(row).intersected(viewport()->rect());
+    const QRect place = shown.isEmpty() ? viewport()->rect() : shown;
+    return viewport()->mapToGlobal(QPoint(place.left() + iconSize().width(), place.center().y()));
 }
 
 void TitleListView::mouseDoubleClickEvent(QMouseEvent* event)

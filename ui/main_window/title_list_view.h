@@ -18,6 +18,10 @@ public:
     void deleteAllRows();
     // 0 for a row that does not exist.
     int32_t rowValue(int32_t row) const;
+    // Where a popup offered on the last request belongs, on the screen: at
+    // the pointer for a press, at the selected row for the menu key, which the
+    // user gave with the eyes on the selection, not on the pointer.
+    QPoint popupPlace() const { return popupPlace_; }
 
 signals:
     void rightButtonDown(int x, int y, int modifiers);
@@ -31,6 +35,11 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    QPoint selectedRowPlace() const;
+
+    QPoint popupPlace_;
 };
 
 } // namespace ui

@@ -3,6 +3,7 @@
 #include "app/run_time_error.h"
 #include "catalogue/startup/startup_gate.h"
 #include "platform/widgets/qt_chinese_texts.h"
+#include "platform/widgets/simplified_chinese_font.h"
 #include "playback/commands/play_command.h"
 #include "playback/commands/player_host.h"
 #include "playback/commands/title_list.h"
@@ -58,6 +59,7 @@ void Program::guarded(const std::function<void()>& handler) { runHandler(window_
 void start(QApplication& application, Program& program)
 {
     platform::installChineseQtTexts(application);
+    platform::preferSimplifiedChineseLetterforms();
     // The icon's two images as PNG: the same pictures as the ICO that the tray
     // takes, without loading an image plugin at start-up.
     QIcon icon;

@@ -1,11 +1,13 @@
 #include "ui/main_window/main_window.h"
 
 #include "catalogue/reader/catalogue_page.h"
+#include "platform/widgets/simplified_chinese_font.h"
 #include "platform/widgets/single_instance.h"
 #include "platform/widgets/window_tray_icon.h"
 #include "platform/window_placement/blank_caption.h"
 #include "platform/window_placement/centred_window.h"
 #include "ui/main_window/category_tree.h"
+#include "ui/main_window/fitted_font.h"
 #include "ui/main_window/picture_button.h"
 #include "ui/main_window/pictures.h"
 #include "ui/main_window/title_list_view.h"
@@ -30,12 +32,13 @@ constexpr QSize kClientSize(641 - 2 * 3, 496 - 2 * 3 - 20);
 const QColor kDarkGrey(96, 96, 96);
 const QColor kSilver(192, 192, 192);
 
-// 宋体 where it exists, else a CJK face that draws the same characters.
+// 宋体 where it exists, else a face that draws the same characters in the
+// same, Simplified, forms.
 QFont songTi(int pixelSize, bool bold)
 {
     QFont font;
-    font.setFamilies({QStringLiteral("宋体"), QStringLiteral("SimSun"), QStringLiteral("NSimSun"),
-                      QStringLiteral("WenQuanYi Zen Hei"), QStringLiteral("Noto Sans CJK SC")});
+    font.setFamilies(QStringList{QStringLiteral("宋体"), QStringLiteral("SimSun"), QStringLiteral("NSimSun")} +
+                     platform::simplifiedChineseFaces());
     font.setPixelSize(pixelSize);
     font.setBold(bold);
     return font;
@@ -55,6 +58,11 @@ template <typename Widget> Widget* place(Widget* widget, const char16_t* name, Q
     widget->setFocusPolicy(Qt::NoFocus);
     return widget;
 }
+
+const QString kToolbarCaption = QStringLiteral("易语言下载");
+// The toolbar's button covers the whole toolbar, flat and without padding:
+// its caption has the toolbar's designed width.
+constexpr int kToolbarWidth = 65;
 
 // One line of 38 GBK bytes: the users' group and the author.
 const QString kBannerText = QStringLiteral("易语言新手群：218953476 作者：托维林君");
@@ -86,7 +94,7 @@ void MainWindow::createControls()
 
     分组框1 = place(new QGroupBox(this), u"分组框1", {-1, 0, 72, 65});
 
-    工具条1 = place(new QToolBar(this), u"工具条1", {2, 6, 65, 56});
+    工具条1 = place(new QToolBar(this), u"工具条1", {2, 6, kToolbarWidth, 56});
     工具条1->setMovable(false);
     工具条1->setFloatable(false);
     工具条1->setIconSize(QSize(32, 32));
@@ -99,7 +107,7 @@ void MainWindow::createControls()
     工具条1->setStyleSheet(
         QStringLiteral("QToolBar { background: %1; border: none; padding: 0px; }").arg(kSilver.name()));
     const PictureList toolbarPictures = {camcorderPicture(), emblemPicture()};
-    QAction* download = 工具条1->addAction(QIcon(toolbarPictures.at(1)), QStringLiteral("易语言下载"));
+    QAction* download = 工具条1->addAction(QIcon(toolbarPictures.at(1)), kToolbarCaption);
     QWidget* downloadButton = 工具条1->widgetForAction(download);
     downloadButton->setFocusPolicy(Qt::NoFocus);
     // It covers the whole toolbar: flat, so the silver shows round its picture and caption.
@@ -108,6 +116,7 @@ void MainWindow::createControls()
                        "QToolButton:pressed { background: %1; }")
             .arg(kSilver.darker(112).name()));
     downloadButton->setAccessibleName(QStringLiteral("打开易语言下载页面"));
+    fitToolbarCaption();
 
     树型框1 = place(new CategoryTree(this), u"树型框1", {0, 64, 187, 399});
     树型框1->setAccessibleName(QStringLiteral("教程分类"));
@@ -146,6 +155,23 @@ void MainWindow::createControls()
     播放->setObjectName(QStringLiteral("播放"));
     在线播放 = 播放->addAction(QStringLiteral("在线播放"));
     在线播放->setObjectName(QStringLiteral("在线播放"));
+}
+
+void MainWindow::fitToolbarCaption()
+{
+    // The caption is in the desktop's font, whose size the button was not
+    // designed for: GNOME's 11 points need some 73 pixels for these five
+    // characters, and Qt would cut the middle out of the caption.
+    QWidget* button = 工具条1->widgetForAction(工具条1->actions().constFirst());
+    button->setFont(fittedToWidth(font(), kToolbarCaption, kToolbarWidth));
+}
+
+void MainWindow::changeEvent(QEvent* event)
+{
+    // The desktop's font changed, or the program gave it its fallback faces.
+    if (event->type() == QEvent::FontChange)
+        fitToolbarCaption();
+    QWidget::changeEvent(event);
 }
 
 void MainWindow::connectHandlers()

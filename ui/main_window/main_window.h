@@ -86,11 +86,13 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void createControls();
     void connectHandlers();
     void connectSignals();
+    void fitToolbarCaption();
 
     // Controls, topmost first.
     platform::SingleInstance* 单一实例1 = nullptr;

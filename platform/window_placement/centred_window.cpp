@@ -6,6 +6,19 @@
 #include <QWindow>
 
 namespace platform {
+
+QPoint centredPlace(const QRect& area, const QSize& frame)
+{
+    QPoint place = area.center() - QPoint(frame.width() / 2, frame.height() / 2);
+    // Too tall: the caption, by which the window is moved, stays on the
+    // screen. Too wide: so does the close button at the caption's right end.
+    if (frame.height() > area.height())
+        place.setY(area.top());
+    if (frame.width() > area.width())
+        place.setX(area.left() + area.width() - frame.width());
+    return place;
+}
+
 namespace {
 
 void centreFrame(QWidget* window)
@@ -14,8 +27,7 @@ void centreFrame(QWidget* window)
     if (screen == nullptr)
         return;
     // move() places the frame's top-left corner.
-    const QRect frame = window->frameGeometry();
-    window->move(screen->availableGeometry().center() - QPoint(frame.width() / 2, frame.height() / 2));
+    window->move(centredPlace(screen->availableGeometry(), window->frameGeometry().size()));
 }
 
 // Under X11 the window manager adds the frame only when it maps the window, so

@@ -1,8 +1,8 @@
 // The main window as a high-DPI screen shows it: the program started on a
 // served catalogue, a category chosen and its titles listed, then painted at
 // the scale that QT_SCALE_FACTOR sets (CTest runs this once per scale): the
-// tree and the list meet with no line between them. Each run leaves its
-// screenshot in SCREENSHOTS_DIR.
+// pixel-art pictures keep their own colours, and the tree and the list meet
+// with no line between them. Each run leaves its screenshot in SCREENSHOTS_DIR.
 
 #include "app/program.h"
 #include "tests/fixtures/worked_example.h"
@@ -12,15 +12,78 @@
 #include "ui/main_window/main_window.h"
 
 #include <QDir>
+#include <QToolBar>
 #include <QtTest>
 
 namespace {
+
+const QRgb kSilver = qRgb(192, 192, 192);
 
 // The scale the run was started at: QT_SCALE_FACTOR as the user sets it.
 qreal requestedScale()
 {
     const QByteArray factor = qgetenv("QT_SCALE_FACTOR");
     return factor.isEmpty() ? 1.0 : factor.toDouble();
+}
+
+struct Picture
+{
+    QImage colours; // its pixels, with the mask's transparent ones left out
+    QSet<QRgb> own; // the colours of its opaque pixels
+};
+
+Picture loadPicture(const QString& name)
+{
+    const QImage colours(QStringLiteral(":/pictures/%1.png").arg(name));
+    const QImage opaque =
+        QImage(QStringLiteral(":/pictures/%1-mask.png").arg(name)).convertToFormat(QImage::Format_RGB32);
+    Picture picture{QImage(colours.size(), QImage::Format_ARGB32), {}};
+    picture.colours.fill(Qt::transparent);
+    for (int y = 0; y < colours.height(); ++y)
+        for (int x = 0; x < colours.width(); ++x)
+            if (opaque.pixel(x, y) == qRgb(0, 0, 0)) {
+                picture.colours.setPixel(x, y, colours.pixel(x, y));
+                picture.own.insert(colours.pixel(x, y));
+            }
+    return picture;
+}
+
+// The box round every pixel of this colour in area.
+QRect boxOf(const QImage& image, QRgb colour, const QRect& area)
+{
+    QRect box;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (image.pixel(x, y) == colour)
+                box |= QRect(x, y, 1, 1);
+    return box;
+}
+
+// Where the picture was painted inside area (device pixels), found by the
+// pixels of one colour of it that nothing else there has, with a device pixel
+// more on every side, where a smoothed picture spills over its edge.
+QRect paintedPlace(const QImage& shown, const Picture& picture, QRgb marker, const QRect& area, qreal scale)
+{
+    const QRect markerInPicture = boxOf(picture.colours, qRgba(qRed(marker), qGreen(marker), qBlue(marker), 255),
+                                        picture.colours.rect());
+    const QRect markerShown = boxOf(shown, marker, area);
+    if (markerShown.isEmpty())
+        return {};
+    const QPoint topLeft = markerShown.topLeft() - (QPointF(markerInPicture.topLeft()) * scale).toPoint();
+    const QSize size = (QSizeF(picture.colours.size()) * scale).toSize();
+    return QRect(topLeft, size).adjusted(-1, -1, 1, 1).intersected(area);
+}
+
+// "x,y #rrggbb" for each pixel of place whose colour is neither the
+// picture's nor the background's: none where the picture was drawn sharp.
+QStringList blendedPixels(const QImage& shown, const QRect& place, const QSet<QRgb>& allowed)
+{
+    QStringList blended;
+    for (int y = place.top(); y <= place.bottom(); ++y)
+        for (int x = place.left(); x <= place.right(); ++x)
+            if (!allowed.contains(shown.pixel(x, y)))
+                blended << QStringLiteral("%1,%2 %3").arg(x).arg(y).arg(QColor(shown.pixel(x, y)).name());
+    return blended;
 }
 
 // A window's rectangle in device pixels of its grab.
@@ -50,7 +113,11 @@ private slots:
         using namespace testing_support;
         QTRY_VERIFY(rowCount(categoryTree(*window_)) == 3);
         selectCategory(*window_, 0);
-        QTRY_VERIFY(rowCount(titleList(*window_)) == 2);
+        const QAbstractItemView* list = titleList(*window_);
+        QTRY_VERIFY(rowCount(list) == 2);
+        // The list lays its rows out in batches between events: the last
+        // row has a place once every row is laid out.
+        QTRY_VERIFY(list->indexAt(list->visualRect(list->model()->index(1, 0)).center()).row() == 1);
         QTRY_COMPARE(window_->devicePixelRatio(), requestedScale());
 
         shown_ = window_->grab().toImage().convertToFormat(QImage::Format_RGB32);
@@ -61,6 +128,45 @@ private slots:
     }
 
     void cleanupTestCase() { program_.reset(); }
+
+    void picturesKeepTheirOwnColours_data()
+    {
+        QTest::addColumn<QString>("picture");
+        QTest::addColumn<QRgb>("marker");
+        QTest::addColumn<QString>("where");
+        // The emblem's red square, the camcorder's black outline: no caption
+        // or title text is painted in either colour.
+        QTest::newRow("emblem on the toolbar") << "emblem" << qRgb(255, 0, 0) << "toolbar";
+        QTest::newRow("camcorder in the first title's row") << "camcorder" << qRgb(0, 0, 0) << "title";
+    }
+
+    void picturesKeepTheirOwnColours()
+    {
+        QFETCH(QString, picture);
+        QFETCH(QRgb, marker);
+        QFETCH(QString, where);
+        const qreal scale = requestedScale();
+        QRect area;
+        if (where == QStringLiteral("toolbar")) {
+            const auto* toolbar = testing_support::control<QToolBar>(*window_, u"工具条1");
+            const QWidget* button = toolbar->widgetForAction(toolbar->actions().constFirst());
+            area = QRect(button->mapTo(window_, QPoint()), button->size());
+        } else {
+            const QAbstractItemView* list = testing_support::titleList(*window_);
+            const QRect row = list->visualRect(list->model()->index(0, 0));
+            area = QRect(list->viewport()->mapTo(window_, row.topLeft()), row.size());
+        }
+        area = inDevicePixels(area, scale);
+        const Picture drawn = loadPicture(picture);
+        const QRect place = paintedPlace(shown_, drawn, marker, area, scale);
+        QVERIFY2(place.width() >= 32 * scale, qPrintable(picture + QStringLiteral(" not found")));
+        QSet<QRgb> allowed = drawn.own;
+        allowed.insert(kSilver);
+        const QStringList blended = blendedPixels(shown_, place, allowed);
+        QVERIFY2(blended.isEmpty(), qPrintable(QStringLiteral("%1 blended pixels: %2")
+                                                   .arg(blended.size())
+                                                   .arg(blended.mid(0, 8).join(QStringLiteral("; ")))));
+    }
 
     void noLineBetweenTheTreeAndTheList()
     {

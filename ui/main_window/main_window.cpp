@@ -107,7 +107,7 @@ void MainWindow::createControls()
     工具条1->setStyleSheet(
         QStringLiteral("QToolBar { background: %1; border: none; padding: 0px; }").arg(kSilver.name()));
     const PictureList toolbarPictures = {camcorderPicture(), emblemPicture()};
-    QAction* download = 工具条1->addAction(QIcon(toolbarPictures.at(1)), kToolbarCaption);
+    QAction* download = 工具条1->addAction(toolbarPictures.at(1), kToolbarCaption);
     QWidget* downloadButton = 工具条1->widgetForAction(download);
     downloadButton->setFocusPolicy(Qt::NoFocus);
     // It covers the whole toolbar: flat, so the silver shows round its picture and caption.

@@ -1,27 +1,29 @@
 #include "ui/main_window/pictures.h"
 
+#include "ui/main_window/pixel_art_icon_engine.h"
+
 #include <QBitmap>
 #include <QFile>
 
 namespace ui {
 namespace {
 
-QPixmap masked(const QString& picture, const QString& mask)
+QIcon masked(const QString& picture, const QString& mask)
 {
     QPixmap pixmap(picture);
     pixmap.setMask(QBitmap::fromImage(QImage(mask).convertToFormat(QImage::Format_Mono)));
-    return pixmap;
+    return QIcon(new PixelArtIconEngine(pixmap.toImage()));
 }
 
 } // namespace
 
-QPixmap camcorderPicture()
+QIcon camcorderPicture()
 {
     return masked(QStringLiteral(":/pictures/camcorder.png"),
                   QStringLiteral(":/pictures/camcorder-mask.png"));
 }
 
-QPixmap emblemPicture()
+QIcon emblemPicture()
 {
     return masked(QStringLiteral(":/pictures/emblem.png"), QStringLiteral(":/pictures/emblem-mask.png"));
 }

@@ -1,8 +1,9 @@
 // The main window as a high-DPI screen shows it: the program started on a
 // served catalogue, a category chosen and its titles listed, then painted at
-// the scale that QT_SCALE_FACTOR sets (CTest runs this once per scale): the
-// pixel-art pictures keep their own colours, and the tree and the list meet
-// with no line between them. Each run leaves its screenshot in SCREENSHOTS_DIR.
+// the scale that QT_SCALE_FACTOR sets (CTest runs this once per scale). The
+// pixel-art pictures keep their own colours, the tree and the list meet with
+// no line between them, and the window icon has images drawn at the sizes a
+// launcher asks for. Each run leaves its screenshot in SCREENSHOTS_DIR.
 
 #include "app/program.h"
 #include "tests/fixtures/worked_example.h"
@@ -195,6 +196,27 @@ private slots:
                 lines << QStringLiteral("x %1 in %2 rows").arg(x).arg(shownBehind);
         }
         QVERIFY2(lines.isEmpty(), qPrintable(lines.join(QStringLiteral("; "))));
+    }
+
+    void windowIconHasAnImageDrawnAtEachSize_data()
+    {
+        QTest::addColumn<int>("size");
+        for (const int size : {16, 32, 48, 64, 128, 256})
+            QTest::newRow(qPrintable(QStringLiteral("%1 pixels").arg(size))) << size;
+    }
+
+    void windowIconHasAnImageDrawnAtEachSize()
+    {
+        QFETCH(int, size);
+        const QIcon icon = window_->windowIcon();
+        QVERIFY(icon.availableSizes().contains(QSize(size, size)));
+        // The very image drawn at that size, not a smaller one scaled up
+        // (compared premultiplied, as a pixmap holds it).
+        const QImage drawn = QImage(QStringLiteral(":/pictures/tovelin-%1.png").arg(size))
+                                 .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        QCOMPARE(drawn.size(), QSize(size, size));
+        const QImage offered = icon.pixmap(QSize(size, size), 1.0).toImage();
+        QCOMPARE(offered.convertToFormat(QImage::Format_ARGB32_Premultiplied), drawn);
     }
 
 private:

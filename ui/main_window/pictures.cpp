@@ -28,6 +28,16 @@ QIcon emblemPicture()
     return masked(QStringLiteral(":/pictures/emblem.png"), QStringLiteral(":/pictures/emblem-mask.png"));
 }
 
+QIcon programIcon()
+{
+    // PNG, which Qt reads without loading an image plugin at start-up; each
+    // file is read only when its size is first asked for.
+    QIcon icon;
+    for (const int size : {16, 32, 48, 64, 128, 256})
+        icon.addFile(QStringLiteral(":/pictures/tovelin-%1.png").arg(size), QSize(size, size));
+    return icon;
+}
+
 QByteArray programIconBytes()
 {
     QFile file(QStringLiteral(":/pictures/tovelin.ico"));

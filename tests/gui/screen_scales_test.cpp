@@ -1,9 +1,10 @@
 // The main window as a high-DPI screen shows it: the program started on a
 // served catalogue, a category chosen and its titles listed, then painted at
 // the scale that QT_SCALE_FACTOR sets (CTest runs this once per scale). The
-// pixel-art pictures keep their own colours, the tree and the list meet with
-// no line between them, and the window icon has images drawn at the sizes a
-// launcher asks for. Each run leaves its screenshot in SCREENSHOTS_DIR.
+// pixel-art pictures keep their own colours, the JPEGs are not smoothed a
+// second time, the tree and the list meet with no line between them, and the
+// window icon has images drawn at the sizes a launcher asks for. Each run
+// leaves its screenshot in SCREENSHOTS_DIR.
 
 #include "app/program.h"
 #include "tests/fixtures/worked_example.h"
@@ -164,6 +165,35 @@ private slots:
         QSet<QRgb> allowed = drawn.own;
         allowed.insert(kSilver);
         const QStringList blended = blendedPixels(shown_, place, allowed);
+        QVERIFY2(blended.isEmpty(), qPrintable(QStringLiteral("%1 blended pixels: %2")
+                                                   .arg(blended.size())
+                                                   .arg(blended.mid(0, 8).join(QStringLiteral("; ")))));
+    }
+
+    void photosAreNotSmoothedAgain_data()
+    {
+        // Where each shows and nothing lies over it, in logical pixels.
+        QTest::addColumn<QString>("picture");
+        QTest::addColumn<QRect>("area");
+        QTest::newRow("banner, under its text") << "banner.jpg" << QRect(72, 28, 450, 35);
+        QTest::newRow("contact button") << "contact-button.jpg" << QRect(526, 3, 74, 24);
+    }
+
+    void photosAreNotSmoothedAgain()
+    {
+        // The JPEGs hold their own soft edges: drawn in one mapping from
+        // their pixels to the screen's, every device pixel is one of theirs.
+        QFETCH(QString, picture);
+        QFETCH(QRect, area);
+        const QImage drawn =
+            QImage(QStringLiteral(":/pictures/") + picture).convertToFormat(QImage::Format_RGB32);
+        QSet<QRgb> own;
+        for (int y = 0; y < drawn.height(); ++y)
+            for (int x = 0; x < drawn.width(); ++x)
+                own.insert(drawn.pixel(x, y));
+        // A device pixel in from each edge: those on it are shared with what lies beside.
+        const QRect inside = inDevicePixels(area, requestedScale()).adjusted(1, 1, -1, -1);
+        const QStringList blended = blendedPixels(shown_, inside, own);
         QVERIFY2(blended.isEmpty(), qPrintable(QStringLiteral("%1 blended pixels: %2")
                                                    .arg(blended.size())
                                                    .arg(blended.mid(0, 8).join(QStringLiteral("; ")))));

@@ -8,9 +8,9 @@
 #include "playback/commands/player_host.h"
 #include "playback/commands/title_list.h"
 #include "ui/main_window/main_window.h"
+#include "ui/main_window/pictures.h"
 
 #include <QApplication>
-#include <QIcon>
 
 namespace app {
 
@@ -60,12 +60,7 @@ void start(QApplication& application, Program& program)
 {
     platform::installChineseQtTexts(application);
     platform::preferSimplifiedChineseLetterforms();
-    // The icon's two images as PNG: the same pictures as the ICO that the tray
-    // takes, without loading an image plugin at start-up.
-    QIcon icon;
-    icon.addFile(QStringLiteral(":/pictures/tovelin-16.png"), QSize(16, 16));
-    icon.addFile(QStringLiteral(":/pictures/tovelin-32.png"), QSize(32, 32));
-    application.setWindowIcon(icon);
+    application.setWindowIcon(ui::programIcon());
     // Wayland carries no window icon: the desktop takes the icon and the name
     // of a taskbar entry from the desktop file that the window's id names.
     QGuiApplication::setDesktopFileName(QStringLiteral(TOVELIN_APP_ID));

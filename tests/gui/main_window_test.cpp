@@ -39,7 +39,7 @@ private slots:
         QTest::newRow("树型框1") << "ui::CategoryTree" << QRect(0, 64, 187, 399) << true << true;
         QTest::newRow("工具条1") << "QToolBar" << QRect(2, 6, 65, 56) << true << false;
         QTest::newRow("分组框1") << "QGroupBox" << QRect(-1, 0, 72, 65) << true << false;
-        QTest::newRow("图片框1") << "QLabel" << QRect(0, 0, 640, 112) << true << false;
+        QTest::newRow("图片框1") << "ui::PictureBox" << QRect(0, 0, 640, 112) << true << false;
     }
 
     void controls()

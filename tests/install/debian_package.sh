@@ -28,8 +28,12 @@ has() {
     done
 }
 app=io.github.tovelin.Tovelin
-has "$program" usr/bin/tovelin usr/share/applications/$app.desktop usr/share/metainfo/$app.metainfo.xml \
-    usr/share/icons/hicolor/16x16/apps/$app.png usr/share/icons/hicolor/32x32/apps/$app.png \
+# The icon at every size that launchers ask for, up to a screen scaled by 200 %.
+icons=()
+for size in 16 32 48 64 128 256; do
+    icons+=("usr/share/icons/hicolor/${size}x$size/apps/$app.png")
+done
+has "$program" usr/bin/tovelin usr/share/applications/$app.desktop usr/share/metainfo/$app.metainfo.xml "${icons[@]}" \
     usr/share/doc/tovelin/copyright usr/share/doc/tovelin/changelog.gz usr/share/man/man1/tovelin.1.gz
 has "$tools" usr/bin/catalogue-check usr/bin/catalogue-make usr/share/doc/tovelin-catalogue-tools/copyright \
     usr/share/man/man1/catalogue-check.1.gz usr/share/man/man1/catalogue-make.1.gz

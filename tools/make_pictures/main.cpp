@@ -276,6 +276,10 @@ int main(int argc, char** argv)
               save(contactButton(), folder, QStringLiteral("contact-button.jpg"), "JPEG", 95) &&
               save(icon16, folder, QStringLiteral("tovelin-16.png"), "PNG") &&
               save(icon32, folder, QStringLiteral("tovelin-32.png"), "PNG");
+    // The sizes launchers ask for on scaled screens, each drawn at its own
+    // size: a ring scaled up from 32 pixels would show its pixels as soft blocks.
+    for (const int size : {48, 64, 128, 256})
+        ok = ok && save(ring(size, 222), folder, QStringLiteral("tovelin-%1.png").arg(size), "PNG");
     ok = ok && writeIco(folder.filePath(QStringLiteral("tovelin.ico")), {icon16, icon32});
     return ok ? 0 : 1;
 }

@@ -32,10 +32,9 @@ QString shownText(std::string_view line)
 
 } // namespace
 
-LineRowsModel::LineRowsModel(PictureList pictures, QObject* parent) : QAbstractListModel(parent)
+LineRowsModel::LineRowsModel(PictureList pictures, QObject* parent)
+    : QAbstractListModel(parent), pictures_(std::move(pictures))
 {
-    for (const QPixmap& picture : pictures)
-        icons_.append(QIcon(picture));
 }
 
 void LineRowsModel::clear()
@@ -66,7 +65,7 @@ QVariant LineRowsModel::data(const QModelIndex& index, int role) const
         return shownText(rows_.caption(row));
     case Qt::DecorationRole: {
         const int picture = rows_.pictureIndex(row);
-        return picture >= 0 && picture < icons_.size() ? QVariant(icons_.at(picture)) : QVariant();
+        return picture >= 0 && picture < pictures_.size() ? QVariant(pictures_.at(picture)) : QVariant();
     }
     case kLineBytesRole: {
         const std::string_view bytes = rows_.caption(row);

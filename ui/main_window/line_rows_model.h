@@ -39,7 +39,7 @@ public:
                           Qt::MatchFlags flags) const override;
 
 private:
-    QList<QIcon> icons_;
+    PictureList pictures_;
     catalogue::LineRows rows_;
 };
 

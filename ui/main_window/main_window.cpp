@@ -8,6 +8,7 @@
 #include "platform/window_placement/centred_window.h"
 #include "ui/main_window/category_tree.h"
 #include "ui/main_window/fitted_font.h"
+#include "ui/main_window/picture_box.h"
 #include "ui/main_window/picture_button.h"
 #include "ui/main_window/pictures.h"
 #include "ui/main_window/title_list_view.h"
@@ -88,9 +89,8 @@ MainWindow::~MainWindow() = default;
 void MainWindow::createControls()
 {
     // Created bottom-most first: a later sibling lies above an earlier one.
-    图片框1 = place(new QLabel(this), u"图片框1", {0, 0, 640, 112});
-    图片框1->setPixmap(QPixmap(QStringLiteral(":/pictures/banner.jpg"), "JPEG"));
-    图片框1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    图片框1 = place(new PictureBox(QPixmap(QStringLiteral(":/pictures/banner.jpg"), "JPEG"), this), u"图片框1",
+                    {0, 0, 640, 112});
 
     分组框1 = place(new QGroupBox(this), u"分组框1", {-1, 0, 72, 65});
 
@@ -107,7 +107,7 @@ void MainWindow::createControls()
     工具条1->setStyleSheet(
         QStringLiteral("QToolBar { background: %1; border: none; padding: 0px; }").arg(kSilver.name()));
     const PictureList toolbarPictures = {camcorderPicture(), emblemPicture()};
-    QAction* download = 工具条1->addAction(QIcon(toolbarPictures.at(1)), kToolbarCaption);
+    QAction* download = 工具条1->addAction(toolbarPictures.at(1), kToolbarCaption);
     QWidget* downloadButton = 工具条1->widgetForAction(download);
     downloadButton->setFocusPolicy(Qt::NoFocus);
     // It covers the whole toolbar: flat, so the silver shows round its picture and caption.

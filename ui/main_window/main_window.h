@@ -19,6 +19,7 @@ class WindowTrayIcon;
 namespace ui {
 
 class CategoryTree;
+class PictureBox;
 class PictureButton;
 class TitleListView;
 
@@ -103,7 +104,7 @@ private:
     CategoryTree* 树型框1 = nullptr;
     QToolBar* 工具条1 = nullptr;
     QGroupBox* 分组框1 = nullptr;
-    QLabel* 图片框1 = nullptr;
+    PictureBox* 图片框1 = nullptr;
     QMenu* 播放 = nullptr;
     QAction* 在线播放 = nullptr;
 

@@ -1,0 +1,261 @@
+// The main window as a high-DPI screen shows it: the program started on a
+// served catalogue, a category chosen and its titles listed, then painted at
+// the scale that QT_SCALE_FACTOR sets (CTest runs this once per scale). The
+// pixel-art pictures keep their own colours, the JPEGs are not smoothed a
+// second time, the tree and the list meet with no line between them, and the
+// window icon has images drawn at the sizes a launcher asks for. Each run
+// leaves its screenshot in SCREENSHOTS_DIR.
+
+#include "app/program.h"
+#include "tests/fixtures/worked_example.h"
+#include "tests/support/catalogue_views.h"
+#include "tests/support/scripted_server.h"
+#include "tests/support/window_controls.h"
+#include "ui/main_window/main_window.h"
+
+#include <QDir>
+#include <QToolBar>
+#include <QtTest>
+
+namespace {
+
+const QRgb kSilver = qRgb(192, 192, 192);
+
+// The scale the run was started at: QT_SCALE_FACTOR as the user sets it.
+qreal requestedScale()
+{
+    const QByteArray factor = qgetenv("QT_SCALE_FACTOR");
+    return factor.isEmpty() ? 1.0 : factor.toDouble();
+}
+
+struct Picture
+{
+    QImage colours; // its pixels, with the mask's transparent ones left out
+    QSet<QRgb> own; // the colours of its opaque pixels
+};
+
+Picture loadPicture(const QString& name)
+{
+    const QImage colours(QStringLiteral(":/pictures/%1.png").arg(name));
+    const QImage opaque =
+        QImage(QStringLiteral(":/pictures/%1-mask.png").arg(name)).convertToFormat(QImage::Format_RGB32);
+    Picture picture{QImage(colours.size(), QImage::Format_ARGB32), {}};
+    picture.colours.fill(Qt::transparent);
+    for (int y = 0; y < colours.height(); ++y)
+        for (int x = 0; x < colours.width(); ++x)
+            if (opaque.pixel(x, y) == qRgb(0, 0, 0)) {
+                picture.colours.setPixel(x, y, colours.pixel(x, y));
+                picture.own.insert(colours.pixel(x, y));
+            }
+    return picture;
+}
+
+// The box round every pixel of this colour in area.
+QRect boxOf(const QImage& image, QRgb colour, const QRect& area)
+{
+    QRect box;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (image.pixel(x, y) == colour)
+                box |= QRect(x, y, 1, 1);
+    return box;
+}
+
+// Where the picture was painted inside area (device pixels), found by the
+// pixels of one colour of it that nothing else there has, with a device pixel
+// more on every side, where a smoothed picture spills over its edge.
+QRect paintedPlace(const QImage& shown, const Picture& picture, QRgb marker, const QRect& area, qreal scale)
+{
+    const QRect markerInPicture = boxOf(picture.colours, qRgba(qRed(marker), qGreen(marker), qBlue(marker), 255),
+                                        picture.colours.rect());
+    const QRect markerShown = boxOf(shown, marker, area);
+    if (markerShown.isEmpty())
+        return {};
+    const QPoint topLeft = markerShown.topLeft() - (QPointF(markerInPicture.topLeft()) * scale).toPoint();
+    const QSize size = (QSizeF(picture.colours.size()) * scale).toSize();
+    return QRect(topLeft, size).adjusted(-1, -1, 1, 1).intersected(area);
+}
+
+// "x,y #rrggbb" for each pixel of place whose colour is neither the
+// picture's nor the background's: none where the picture was drawn sharp.
+QStringList blendedPixels(const QImage& shown, const QRect& place, const QSet<QRgb>& allowed)
+{
+    QStringList blended;
+    for (int y = place.top(); y <= place.bottom(); ++y)
+        for (int x = place.left(); x <= place.right(); ++x)
+            if (!allowed.contains(shown.pixel(x, y)))
+                blended << QStringLiteral("%1,%2 %3").arg(x).arg(y).arg(QColor(shown.pixel(x, y)).name());
+    return blended;
+}
+
+// A window's rectangle in device pixels of its grab.
+QRect inDevicePixels(const QRect& logical, qreal scale)
+{
+    return QRectF(QPointF(logical.topLeft()) * scale, QSizeF(logical.size()) * scale).toAlignedRect();
+}
+
+} // namespace
+
+class ScreenScalesTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        testing_support::ScriptedReply page;
+        page.body = QByteArray::fromStdString(fixtures::workedExamplePage());
+        server_.script(QStringLiteral("/"), page);
+        program_ = std::make_unique<app::Program>(state_, app::FixedAddresses{server_.url(), {}, {}, {}},
+                                                  QStringList());
+        app::start(*qApp, *program_);
+        window_ = &program_->window();
+        QObject::disconnect(window_, &QObject::destroyed, qApp, nullptr);
+        QVERIFY(QTest::qWaitForWindowExposed(window_));
+        using namespace testing_support;
+        QTRY_VERIFY(rowCount(categoryTree(*window_)) == 3);
+        selectCategory(*window_, 0);
+        const QAbstractItemView* list = titleList(*window_);
+        QTRY_VERIFY(rowCount(list) == 2);
+        // The list lays its rows out in batches between events: the last
+        // row has a place once every row is laid out.
+        QTRY_VERIFY(list->indexAt(list->visualRect(list->model()->index(1, 0)).center()).row() == 1);
+        QTRY_COMPARE(window_->devicePixelRatio(), requestedScale());
+
+        shown_ = window_->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(shown_.size(), (QSizeF(window_->size()) * requestedScale()).toSize());
+        const QString folder = QStringLiteral(SCREENSHOTS_DIR);
+        QVERIFY(QDir().mkpath(folder));
+        QVERIFY(shown_.save(QStringLiteral("%1/main-window-%2.png").arg(folder).arg(requestedScale())));
+    }
+
+    void cleanupTestCase() { program_.reset(); }
+
+    void picturesKeepTheirOwnColours_data()
+    {
+        QTest::addColumn<QString>("picture");
+        QTest::addColumn<QRgb>("marker");
+        QTest::addColumn<QString>("where");
+        // The emblem's red square, the camcorder's black outline: no caption
+        // or title text is painted in either colour.
+        QTest::newRow("emblem on the toolbar") << "emblem" << qRgb(255, 0, 0) << "toolbar";
+        QTest::newRow("camcorder in the first title's row") << "camcorder" << qRgb(0, 0, 0) << "title";
+    }
+
+    void picturesKeepTheirOwnColours()
+    {
+        QFETCH(QString, picture);
+        QFETCH(QRgb, marker);
+        QFETCH(QString, where);
+        const qreal scale = requestedScale();
+        QRect area;
+        if (where == QStringLiteral("toolbar")) {
+            const auto* toolbar = testing_support::control<QToolBar>(*window_, u"工具条1");
+            const QWidget* button = toolbar->widgetForAction(toolbar->actions().constFirst());
+            area = QRect(button->mapTo(window_, QPoint()), button->size());
+        } else {
+            const QAbstractItemView* list = testing_support::titleList(*window_);
+            const QRect row = list->visualRect(list->model()->index(0, 0));
+            area = QRect(list->viewport()->mapTo(window_, row.topLeft()), row.size());
+        }
+        area = inDevicePixels(area, scale);
+        const Picture drawn = loadPicture(picture);
+        const QRect place = paintedPlace(shown_, drawn, marker, area, scale);
+        QVERIFY2(place.width() >= 32 * scale, qPrintable(picture + QStringLiteral(" not found")));
+        QSet<QRgb> allowed = drawn.own;
+        allowed.insert(kSilver);
+        const QStringList blended = blendedPixels(shown_, place, allowed);
+        QVERIFY2(blended.isEmpty(), qPrintable(QStringLiteral("%1 blended pixels: %2")
+                                                   .arg(blended.size())
+                                                   .arg(blended.mid(0, 8).join(QStringLiteral("; ")))));
+    }
+
+    void photosAreNotSmoothedAgain_data()
+    {
+        // Where each shows and nothing lies over it, in logical pixels.
+        QTest::addColumn<QString>("picture");
+        QTest::addColumn<QRect>("area");
+        QTest::newRow("banner, under its text") << "banner.jpg" << QRect(72, 28, 450, 35);
+        QTest::newRow("contact button") << "contact-button.jpg" << QRect(526, 3, 74, 24);
+    }
+
+    void photosAreNotSmoothedAgain()
+    {
+        // The JPEGs hold their own soft edges: drawn in one mapping from
+        // their pixels to the screen's, every device pixel is one of theirs.
+        QFETCH(QString, picture);
+        QFETCH(QRect, area);
+        const QImage drawn =
+            QImage(QStringLiteral(":/pictures/") + picture).convertToFormat(QImage::Format_RGB32);
+        QSet<QRgb> own;
+        for (int y = 0; y < drawn.height(); ++y)
+            for (int x = 0; x < drawn.width(); ++x)
+                own.insert(drawn.pixel(x, y));
+        // A device pixel in from each edge: those on it are shared with what lies beside.
+        const QRect inside = inDevicePixels(area, requestedScale()).adjusted(1, 1, -1, -1);
+        const QStringList blended = blendedPixels(shown_, inside, own);
+        QVERIFY2(blended.isEmpty(), qPrintable(QStringLiteral("%1 blended pixels: %2")
+                                                   .arg(blended.size())
+                                                   .arg(blended.mid(0, 8).join(QStringLiteral("; ")))));
+    }
+
+    void noLineBetweenTheTreeAndTheList()
+    {
+        // The columns a device pixel or two either side of the designed seam
+        // (x 187) show what the tree paints left of them or what the list
+        // paints right of them, never what lies behind the two: the banner's
+        // black or the window's background, as a line down their whole height.
+        // The chosen category's highlight ends at the seam with an edge of its
+        // own: its rows are left out.
+        const qreal scale = requestedScale();
+        const QRect seam = inDevicePixels(QRect(186, 64, 2, 399), scale);
+        const QAbstractItemView* tree = testing_support::categoryTree(*window_);
+        const QRect chosen = tree->visualRect(tree->currentIndex());
+        const QRect chosenRows = inDevicePixels(
+            QRect(tree->viewport()->mapTo(window_, chosen.topLeft()), chosen.size()), scale);
+        QStringList lines;
+        for (int x = seam.left(); x <= seam.right(); ++x) {
+            int shownBehind = 0;
+            for (int y = seam.top(); y <= seam.bottom(); ++y) {
+                const QRgb here = shown_.pixel(x, y);
+                if (!chosenRows.contains(seam.left(), y) && here != shown_.pixel(seam.left() - 1, y) &&
+                    here != shown_.pixel(seam.right() + 1, y))
+                    ++shownBehind;
+            }
+            if (shownBehind > 0)
+                lines << QStringLiteral("x %1 in %2 rows").arg(x).arg(shownBehind);
+        }
+        QVERIFY2(lines.isEmpty(), qPrintable(lines.join(QStringLiteral("; "))));
+    }
+
+    void windowIconHasAnImageDrawnAtEachSize_data()
+    {
+        QTest::addColumn<int>("size");
+        for (const int size : {16, 32, 48, 64, 128, 256})
+            QTest::newRow(qPrintable(QStringLiteral("%1 pixels").arg(size))) << size;
+    }
+
+    void windowIconHasAnImageDrawnAtEachSize()
+    {
+        QFETCH(int, size);
+        const QIcon icon = window_->windowIcon();
+        QVERIFY(icon.availableSizes().contains(QSize(size, size)));
+        // The very image drawn at that size, not a smaller one scaled up
+        // (compared premultiplied, as a pixmap holds it).
+        const QImage drawn = QImage(QStringLiteral(":/pictures/tovelin-%1.png").arg(size))
+                                 .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        QCOMPARE(drawn.size(), QSize(size, size));
+        const QImage offered = icon.pixmap(QSize(size, size), 1.0).toImage();
+        QCOMPARE(offered.convertToFormat(QImage::Format_ARGB32_Premultiplied), drawn);
+    }
+
+private:
+    testing_support::ScriptedServer server_;
+    catalogue::ProgramState state_;
+    std::unique_ptr<app::Program> program_;
+    ui::MainWindow* window_ = nullptr;
+    QImage shown_;
+};
+
+QTEST_MAIN(ScreenScalesTest)
+#include "screen_scales_test.moc"

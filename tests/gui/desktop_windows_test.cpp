@@ -131,15 +131,19 @@ void xdotool(const QString& command, WId window)
              qPrintable(QStringLiteral("xdotool %1 failed").arg(command)));
 }
 
-bool clickAt(QPoint at)
+// Clicks, two of them a double-click, as a mouse makes them. No --sync: it
+// waits for a motion, and none comes where the pointer already is. The X
+// server takes the move and the clicks in the order they are sent.
+bool clickAt(QPoint at, int clicks = 1)
 {
-    return sendInput({QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(at.x()),
-                      QString::number(at.y()), QStringLiteral("click"), QStringLiteral("1")});
+    return sendInput({QStringLiteral("mousemove"), QString::number(at.x()),
+                      QString::number(at.y()), QStringLiteral("click"), QStringLiteral("--repeat"),
+                      QString::number(clicks), QStringLiteral("--delay"), QStringLiteral("80"), QStringLiteral("1")});
 }
 
 bool pointerTo(QPoint at)
 {
-    return sendInput({QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(at.x()),
+    return sendInput({QStringLiteral("mousemove"), QString::number(at.x()),
                       QString::number(at.y())});
 }
 
@@ -160,15 +164,25 @@ bool centredIn(const QRect& outer, const QRect& area)
     return !outer.isEmpty() && std::abs(offset.x()) <= 1 && std::abs(offset.y()) <= 1;
 }
 
-// A caption without a visible character: the names the window gives and the
-// name the window manager shows, each present.
+// A caption without a visible character: the names the window gives, each
+// present, and the name the window manager shows where it sets one (openbox
+// does; GNOME's mutter shows the window's own).
 void verifyBlankCaption(WId window)
 {
     for (const char* name : {"_NET_WM_NAME", "WM_NAME", "_NET_WM_VISIBLE_NAME"}) {
         const QString value = windowProperty(window, QString::fromLatin1(name));
+        if (value.isNull() && qstrcmp(name, "_NET_WM_VISIBLE_NAME") == 0)
+            continue;
         QVERIFY2(value.startsWith(u'"') && value.endsWith(u'"'), name);
         QVERIFY2(value.mid(1, value.size() - 2).trimmed().isEmpty(), qPrintable(value));
     }
+}
+
+// Where a row of a view stands on the screen, as Qt places the view.
+QRect rowOnScreen(const QAbstractItemView* view, int row)
+{
+    const QRect shown = view->visualRect(view->model()->index(row, 0));
+    return {view->viewport()->mapToGlobal(shown.topLeft()), shown.size()};
 }
 
 } // namespace
@@ -206,7 +220,6 @@ private slots:
         QTRY_VERIFY(!startedUp.isEmpty());
         const WId id = window_->winId();
         QTRY_VERIFY_WITH_TIMEOUT(centredIn(outerGeometry(id), workArea()), 5000);
-        QTRY_VERIFY(!windowProperty(id, QStringLiteral("_NET_WM_VISIBLE_NAME")).isNull());
         verifyBlankCaption(id);
     }
 
@@ -248,7 +261,6 @@ private slots:
                  QStringLiteral("_NET_WM_WINDOW_TYPE_NORMAL"));
         // Read after mapping: what the window manager keeps, not only what was asked.
         QVERIFY(windowProperty(id, QStringLiteral("_NET_WM_STATE")).contains(u"_NET_WM_STATE_SKIP_TASKBAR"));
-        QTRY_VERIFY(!windowProperty(id, QStringLiteral("_NET_WM_VISIBLE_NAME")).isNull());
         verifyBlankCaption(id);
     }
 
@@ -356,19 +368,15 @@ private slots:
         testing_support::selectCategory(*window_, 0);
         QAbstractItemView* list = testing_support::titleList(*window_);
         QTRY_VERIFY(testing_support::rowCount(list) > 1);
-        const auto rowOnScreen = [list](int row) {
-            const QRect shown = list->visualRect(list->model()->index(row, 0));
-            return QRect(list->viewport()->mapToGlobal(shown.topLeft()), shown.size());
-        };
         // The second title clicked, so that the list has the keyboard; the
         // pointer then leaves for the screen's far corner.
-        QVERIFY(clickAt(rowOnScreen(1).center()));
+        QVERIFY(clickAt(rowOnScreen(list, 1).center()));
         QTRY_COMPARE(testing_support::selectedRow(list), 1);
         QVERIFY(pointerTo({1270, 790}));
         QVERIFY(pressKey(QStringLiteral("Menu")));
         QMenu* menu = testing_support::playMenu(*window_);
         QTRY_VERIFY_WITH_TIMEOUT(menu->isVisible(), 5000);
-        const QRect row = rowOnScreen(1);
+        const QRect row = rowOnScreen(list, 1);
         QVERIFY2(row.contains(menu->geometry().topLeft()),
                  qPrintable(QStringLiteral("the popup at %1,%2, the title at %3,%4 %5x%6")
                                 .arg(menu->x())
@@ -407,6 +415,15 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(stackedAbove(playerId, mainId), 5000);
         QTRY_COMPARE_WITH_TIMEOUT(state().contains(u"_NET_WM_STATE_FULLSCREEN"), fullScreen, 5000);
         if (minimised) {
+            // GNOME's window manager offers no minimising to a window that
+            // stays out of the taskbar, where the user could not find it
+            // again: there the player cannot be lost that way.
+            if (!windowProperty(playerId, QStringLiteral("_NET_WM_ALLOWED_ACTIONS"))
+                     .contains(u"_NET_WM_ACTION_MINIMIZE")) {
+                QVERIFY(windowProperty(playerId, QStringLiteral("_NET_WM_ALLOWED_ACTIONS"))
+                            .contains(u"_NET_WM_ACTION_CLOSE"));
+                return;
+            }
             xdotool(QStringLiteral("windowminimize"), playerId);
             QTRY_VERIFY_WITH_TIMEOUT(state().contains(u"_NET_WM_STATE_HIDDEN"), 5000);
         } else {
@@ -414,10 +431,14 @@ private slots:
             QTRY_VERIFY_WITH_TIMEOUT(stackedAbove(mainId, playerId), 5000);
         }
 
-        // The second title, in the same player: no question, the player in sight.
-        testing_support::selectTitle(*window_, 1);
+        // The second title, double-clicked as a user does, in the same player:
+        // no question, the player in sight. A desktop that guards against
+        // windows taking the keyboard on their own (GNOME's) lets the player
+        // have it on the strength of that click.
+        QTRY_COMPARE(window_->geometry(), clientGeometry(mainId));
         ModalBoxAnswerer answerer(QMessageBox::No);
-        testing_support::playOnlineCommand(*window_)->trigger();
+        QVERIFY(clickAt(rowOnScreen(testing_support::titleList(*window_), 1).center(), 2));
+        QTRY_COMPARE_WITH_TIMEOUT(browser->url(), server_.url(QStringLiteral("/a2")), 5000);
         QCOMPARE(answerer.seen.size(), 0);
         QCOMPARE(program_->player().current()->window(), player);
         QTRY_VERIFY_WITH_TIMEOUT(stackedAbove(playerId, mainId), 5000);
@@ -426,7 +447,6 @@ private slots:
         QCOMPARE(state().contains(u"_NET_WM_STATE_FULLSCREEN"), fullScreen);
         if (fullScreen)
             QTRY_COMPARE_WITH_TIMEOUT(clientGeometry(playerId), QRect(0, 0, 1280, 800), 5000);
-        QTRY_COMPARE_WITH_TIMEOUT(browser->url(), server_.url(QStringLiteral("/a2")), 5000);
     }
 
 private:

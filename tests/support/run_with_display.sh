@@ -1,15 +1,44 @@
 #!/usr/bin/env bash
 # Runs a test on a fresh X display of its own:
-#   run_with_display.sh tray|bare|wm <command> [arguments]
+#   run_with_display.sh tray|bare|wm|gnome <command> [arguments]
 # "tray" also starts a tray host on it, so the display has a notification area.
 # "wm" starts a window manager (openbox) and a panel along the top edge that
 # reserves its strip of the screen (a tray host docked with a strut), and waits
-# until the window manager has taken the strip out of the work area.
+# until the window manager has taken the strip out of the work area. "gnome"
+# does the same with GNOME's window manager, mutter, on X11, in a D-Bus session
+# of its own, as GNOME on Xorg runs it.
 set -euo pipefail
 mode=$1
 shift
+if [ "$mode" = gnome ]; then
+    for tool in mutter dbus-daemon; do
+        if ! command -v "$tool" >/dev/null; then
+            echo "run_with_display.sh: $tool is missing (scripts/setup installs it)" >&2
+            exit 1
+        fi
+    done
+fi
 exec xvfb-run -a -s "-screen 0 1280x800x24 -nolisten tcp" bash -c '
     helpers=()
+    stop_helpers() {
+        for helper in "${helpers[@]}"; do kill "$helper" 2>/dev/null || true; done
+        rm -rf "${session:-}"
+    }
+    trap stop_helpers EXIT
+    # The panel: a fixed width, as an empty tray sized on request now and
+    # then never reserved its strip; waited for up to a minute, as on a loaded
+    # machine trayer docks late.
+    start_panel() {
+        trayer --edge top --align right --widthtype pixel --width 200 --height 24 \
+            --SetDockType true --SetPartialStrut true >/dev/null 2>&1 &
+        helpers+=($!)
+        reserved=no
+        for _ in $(seq 1200); do
+            xprop -root _NET_WORKAREA 2>/dev/null | grep -q "= 0, 24," && reserved=yes && break
+            sleep 0.05
+        done
+        [ $reserved = yes ] || echo "run_with_display.sh: the panel did not reserve its strip" >&2
+    }
     if [ "$0" = tray ]; then
         trayer --edge top --align right --widthtype request --height 24 >/dev/null 2>&1 &
         helpers+=($!)
@@ -25,20 +54,35 @@ exec xvfb-run -a -s "-screen 0 1280x800x24 -nolisten tcp" bash -c '
             sleep 0.05
         done
         rm -rf "$started"
-        # A fixed width: an empty tray sized on request now and then never reserved its strip.
-        trayer --edge top --align right --widthtype pixel --width 200 --height 24 \
-            --SetDockType true --SetPartialStrut true >/dev/null 2>&1 &
+        start_panel
+    elif [ "$0" = gnome ]; then
+        session=$(mktemp -d)
+        dbus-daemon --session --nofork --address="unix:path=$session/bus" >/dev/null 2>&1 &
         helpers+=($!)
-        # Up to a minute: on a loaded machine trayer docks late.
-        reserved=no
-        for _ in $(seq 1200); do
-            xprop -root _NET_WORKAREA 2>/dev/null | grep -q "= 0, 24," && reserved=yes && break
+        export DBUS_SESSION_BUS_ADDRESS=unix:path=$session/bus XDG_CURRENT_DESKTOP=GNOME
+        for _ in $(seq 400); do
+            [ -S "$session/bus" ] && break
             sleep 0.05
         done
-        [ $reserved = yes ] || echo "run_with_display.sh: the panel did not reserve its strip" >&2
+        mutter --x11 --replace --sm-disable >"$session/mutter.log" 2>&1 &
+        helpers+=($!)
+        # mutter names itself on its check window once it manages the screen.
+        managing=no
+        for _ in $(seq 600); do
+            check=$(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -o "0x[0-9a-f]*" || true)
+            if [ -n "$check" ] && xprop -id "$check" _NET_WM_NAME 2>/dev/null | grep -qi mutter; then
+                managing=yes && break
+            fi
+            sleep 0.05
+        done
+        if [ $managing = no ]; then
+            echo "run_with_display.sh: mutter did not start:" >&2
+            cat "$session/mutter.log" >&2
+            exit 1
+        fi
+        start_panel
     fi
     status=0
     "$@" || status=$?
-    for helper in "${helpers[@]}"; do kill "$helper" 2>/dev/null || true; done
     exit $status
 ' "$mode" "$@"

@@ -281,9 +281,17 @@ private:
         ModalBoxAnswerer answerer(answer, clickThroughCompositor);
         std::optional<QPoint> point;
         QTRY_VERIFY_WITH_TIMEOUT((point = testing_support::onOutput(*list->viewport(), onTitle)), 10000);
-        QVERIFY(testing_support::clickOnOutput(*point, Qt::RightButton));
+        // A right click that weston dropped (now and then the first one after
+        // its start) is made again, as a user clicks again when no menu comes.
         QMenu* menu = testing_support::playMenu(*window_);
-        QTRY_VERIFY(menu->isVisible());
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            if (attempt > 0)
+                qInfo("no popup came: right-clicking the title again");
+            QVERIFY(testing_support::clickOnOutput(*point, Qt::RightButton));
+            if (QTest::qWaitFor([menu] { return menu->isVisible(); }, 2000))
+                break;
+        }
+        QVERIFY(menu->isVisible());
         const QPoint onPlay = menu->actionGeometry(testing_support::playOnlineCommand(*window_)).center();
         QTRY_VERIFY_WITH_TIMEOUT((point = testing_support::onOutput(*menu, onPlay)), 10000);
         QVERIFY2(answerer.seen.isEmpty(), "a box came before the popup's command was clicked");

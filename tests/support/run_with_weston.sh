@@ -79,14 +79,24 @@ done
 DISPLAY=$TOVELIN_INPUT_DISPLAY xwininfo -root -children | grep -q " ${TOVELIN_OUTPUT_SIZE}+0+0 " ||
     fail "weston's output window does not cover the X screen"
 # Weston's X11 backend drops a click that comes before the pointer has moved
-# over its window. Moved until the desktop shell's background shows its cursor:
-# the pointer is weston's then, as a user's mouse is once it has moved.
-deadline=$((SECONDS + 20)) x=0
-until weston-debug scene-graph 2>/dev/null | grep -q "role wl_pointer-cursor"; do
+# over its window, and it follows the X pointer by its moves from where it
+# believes the pointer is (at first the output's top-left corner), not by where
+# the pointer stands: a pointer that was elsewhere when weston started stays
+# off by that much, and a click meant for a window lands on the panel (its
+# terminal launcher, at that corner). So the pointer goes to the corner, where
+# both agree, then to the middle, until the desktop shell shows its cursor
+# there: the pointer is weston's then, as a user's mouse is once it has moved.
+middle_x=$((${TOVELIN_OUTPUT_SIZE%x*} / 2)) middle_y=$((${TOVELIN_OUTPUT_SIZE#*x} / 2))
+cursor_in_middle() {
+    weston-debug scene-graph 2>/dev/null | grep -A1 "role wl_pointer-cursor" |
+        sed -nE 's/.*position: \((-?[0-9]+), (-?[0-9]+)\) -> \((-?[0-9]+), (-?[0-9]+)\).*/\1 \2 \3 \4/p' |
+        { read -r left top right bottom &&
+            [ "$left" -le $middle_x ] && [ $middle_x -lt "$right" ] && [ "$top" -le $middle_y ] && [ $middle_y -lt "$bottom" ]; }
+}
+deadline=$((SECONDS + 20))
+until cursor_in_middle; do
     [ $SECONDS -lt $deadline ] || fail "weston did not take the pointer"
-    x=$((1 - x))
-    DISPLAY=$TOVELIN_INPUT_DISPLAY xdotool mousemove $((${TOVELIN_OUTPUT_SIZE%x*} / 2 + x)) \
-        $((${TOVELIN_OUTPUT_SIZE#*x} / 2))
+    DISPLAY=$TOVELIN_INPUT_DISPLAY xdotool mousemove 0 0 mousemove $middle_x $middle_y
     sleep 0.05
 done
 

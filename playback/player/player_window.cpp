@@ -134,16 +134,29 @@ bool PlayerWindow::event(QEvent* event)
 {
     // Each new native window, before it is mapped: the first, and the one that
     // Qt makes anew when the web view needs another kind of surface. That one
-    // starts without the window's state, which would end a full screen at once,
-    // and the keyboard that a shown player asked for went to the window it
-    // replaces.
+    // starts without the window's state, which would end a full screen at once.
     if (event->type() == QEvent::WinIdChange && internalWinId() != 0) {
         windowHandle()->setWindowStates(windowState());
         keepOutOfTaskbar(this);
-        if (isVisible())
-            activateWindow();
+        keyboardWantedOnExpose_ = true;
+        windowHandle()->installEventFilter(this);
     }
     return QWidget::event(event);
+}
+
+bool PlayerWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    // The player asks for the keyboard once each of its native windows is on
+    // the screen. Asked sooner, the request goes to a window that Qt then
+    // replaces, or comes before the desktop hands the keyboard back to the
+    // main window as the full-screen question closes, and the main window
+    // keeps it: Esc meant for the video would ask to hide the program.
+    if (watched == windowHandle() && event->type() == QEvent::Expose && keyboardWantedOnExpose_ &&
+        windowHandle()->isExposed()) {
+        keyboardWantedOnExpose_ = false;
+        activateWindow();
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void PlayerWindow::resizeEvent(QResizeEvent* event)

@@ -33,6 +33,7 @@ public:
 
 protected:
     bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
@@ -48,6 +49,7 @@ private:
     QElapsedTimer sinceCrashReload_;
     int crashReloadIntervalMs_;
     bool pageFullScreen_ = false;
+    bool keyboardWantedOnExpose_ = false;
     Qt::WindowStates stateBeforePageFullScreen_;
 };
 

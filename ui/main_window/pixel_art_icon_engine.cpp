@@ -1,9 +1,11 @@
 #include "ui/main_window/pixel_art_icon_engine.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOption>
+#include <QVersionNumber>
 
 namespace ui {
 
@@ -18,8 +20,17 @@ QSize PixelArtIconEngine::actualSize(const QSize& size, QIcon::Mode, QIcon::Stat
 
 QPixmap PixelArtIconEngine::scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state, qreal scale)
 {
-    // size is in device pixels: the picture is scale times its own size there.
-    const QSize logical = actualSize((QSizeF(size) / scale).toSize(), mode, state);
+    // QIcon asks in device pixels before Qt 6.8 and in device-independent ones
+    // from 6.8 on. Asked at run time: a program built against an older Qt may
+    // run on a newer one.
+    static const bool askedInDevicePixels = QLibraryInfo::version() < QVersionNumber(6, 8);
+    return pixmapFor(askedInDevicePixels ? (QSizeF(size) / scale).toSize() : size, mode, state, scale);
+}
+
+QPixmap PixelArtIconEngine::pixmapFor(const QSize& logicalSize, QIcon::Mode mode, QIcon::State state, qreal scale)
+{
+    // The picture is scale times its own size in device pixels.
+    const QSize logical = actualSize(logicalSize, mode, state);
     const QSize device = (QSizeF(logical) * scale).toSize();
     QPixmap pixmap = QPixmap::fromImage(
         picture_.scaled(device, Qt::IgnoreAspectRatio, Qt::FastTransformation));
@@ -37,13 +48,13 @@ QPixmap PixelArtIconEngine::scaledPixmap(const QSize& size, QIcon::Mode mode, QI
 
 QPixmap PixelArtIconEngine::pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state)
 {
-    return scaledPixmap(size, mode, state, 1.0);
+    return pixmapFor(size, mode, state, 1.0);
 }
 
 void PixelArtIconEngine::paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state)
 {
     const qreal ratio = painter->device()->devicePixelRatio();
-    const QPixmap shown = scaledPixmap((QSizeF(rect.size()) * ratio).toSize(), mode, state, ratio);
+    const QPixmap shown = pixmapFor(rect.size(), mode, state, ratio);
     QRectF place(QPointF(), shown.deviceIndependentSize());
     place.moveCenter(QRectF(rect).center());
     // Already at the device's size: a smoothing hint left on by the caller

@@ -25,6 +25,9 @@ public:
     QString key() const override;
 
 private:
+    // The picture for a place of logicalSize at the given ratio.
+    QPixmap pixmapFor(const QSize& logicalSize, QIcon::Mode mode, QIcon::State state, qreal scale);
+
     QImage picture_;
 };
 

@@ -228,11 +228,10 @@ private slots:
     // from no one.
     void aSelectedTitleWarmsTheEngineWithoutAWindow()
     {
-        QSignalSpy startedUp(program_.get(), &app::Program::startUpFinished);
-        window_->load();
-        QTRY_VERIFY(!startedUp.isEmpty());
+        loadWithTheKeyboard();
+        if (QTest::currentTestFailed())
+            return;
         const WId id = window_->winId();
-        QTRY_COMPARE_WITH_TIMEOUT(activeWindow(), id, 5000);
         const QList<WId> before = stackingOrder(); // the panel's and the main window
         QVERIFY(before.contains(id));
         testing_support::selectCategory(*window_, 0);
@@ -356,11 +355,10 @@ private slots:
     // title, wherever the pointer happens to be.
     void theMenuKeyOffersThePopupAtTheSelectedTitle()
     {
-        QSignalSpy startedUp(program_.get(), &app::Program::startUpFinished);
-        window_->load();
-        QTRY_VERIFY(!startedUp.isEmpty());
+        loadWithTheKeyboard();
+        if (QTest::currentTestFailed())
+            return;
         const WId id = window_->winId();
-        QTRY_COMPARE_WITH_TIMEOUT(activeWindow(), id, 5000);
         // Where the window manager put the window, as Qt knows it: the clicks
         // below aim at places that Qt computes.
         QTRY_VERIFY_WITH_TIMEOUT(centredIn(outerGeometry(id), workArea()), 5000);
@@ -450,6 +448,16 @@ private slots:
     }
 
 private:
+    // The main window loaded and started up, with the keyboard that the
+    // window manager gave it.
+    void loadWithTheKeyboard()
+    {
+        QSignalSpy startedUp(program_.get(), &app::Program::startUpFinished);
+        window_->load();
+        QTRY_VERIFY(!startedUp.isEmpty());
+        QTRY_COMPARE_WITH_TIMEOUT(activeWindow(), window_->winId(), 5000);
+    }
+
     // Plays the first title, answering the full-screen question with a click.
     QWidget* play(QMessageBox::StandardButton answer,
                   ModalBoxAnswerer::Presser presser = ModalBoxAnswerer::clickInProcess)

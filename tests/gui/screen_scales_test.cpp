@@ -11,6 +11,7 @@
 #include "tests/support/catalogue_views.h"
 #include "tests/support/scripted_server.h"
 #include "tests/support/window_controls.h"
+#include "tests/support/window_on_page.h"
 #include "ui/main_window/main_window.h"
 
 #include <QDir>
@@ -103,9 +104,7 @@ class ScreenScalesTest : public QObject
 private slots:
     void initTestCase()
     {
-        testing_support::ScriptedReply page;
-        page.body = QByteArray::fromStdString(fixtures::workedExamplePage());
-        server_.script(QStringLiteral("/"), page);
+        server_.script(QStringLiteral("/"), testing_support::pageReply(fixtures::workedExamplePage()));
         program_ = std::make_unique<app::Program>(state_, app::FixedAddresses{server_.url(), {}, {}, {}},
                                                   QStringList());
         app::start(*qApp, *program_);

@@ -45,8 +45,8 @@ void TitleListView::contextMenuEvent(QContextMenuEvent* event)
 
 QPoint TitleListView::selectedRowPlace() const
 {
-    // The row's caption starts right of its picture; a row scrolled out of
-    // sight puts the popup at the nearest edge of the list instead.
+    // The row's caption starts right of its picture; for a row scrolled out
+    // of sight the popup comes halfway down the list's left side instead.
     const QModelIndex row = lineRowsModel().index(selectedRow(), 0);
     const QRect shown = visualRect(row).intersected(viewport()->rect());
     const QRect place = shown.isEmpty() ? viewport()->rect() : shown;

@@ -115,8 +115,11 @@ PlayerWindowInterface* PlayerHost::load()
     // The window's own page keeps the engine running from here on.
     delete warmPage_.data();
     player_->OnPlayerWindowCreated();
-    // Shown, it asks for the keyboard itself once the desktop shows it.
-    window_->show();
+    // The full-screen question had the keyboard, and as it closed the desktop
+    // gave it back to the window that had it before: the main window, where
+    // Esc would ask to hide the program. The video is what the user watches
+    // now, so the player asks for the keyboard as it is shown.
+    platform::bringToUser(window_);
     return player_;
 }
 

@@ -178,6 +178,52 @@ void verifyBlankCaption(WId window)
     }
 }
 
+// What a user does to maximise a window on these desktops: GNOME's keys, and a
+// double-click on the caption, which both window managers take as maximise.
+const QStringList kMaximiseGestures = {QStringLiteral("super+Up"), QStringLiteral("alt+F10"),
+                                       QStringLiteral("double-click")};
+
+// A window of fixed size after each way of maximising it: where the window
+// manager refused it, the window keeps its designed size and no maximised
+// state. The window manager takes the gesture and then a request to minimise
+// the window in that order, so once the window shows minimised, the gesture
+// has been dealt with; the window is then brought back. A box is minimised
+// with the window it belongs to (GNOME's window manager minimises no box on
+// its own). An empty string when all went as designed, else what did not.
+QString maximiseRefused(QWidget& window)
+{
+    const WId id = window.winId();
+    const WId minimised = window.parentWidget() != nullptr ? window.parentWidget()->window()->winId() : id;
+    const QSize designed = window.size();
+    const auto state = [&] { return windowProperty(id, QStringLiteral("_NET_WM_STATE")); };
+    for (const QString& gesture : kMaximiseGestures) {
+        if (!QTest::qWaitFor([&] { return !outerGeometry(id).isEmpty() && activeWindow() == id; }, 5000))
+            return QStringLiteral("the window is not framed and active before %1: %2, active %3")
+                .arg(gesture)
+                .arg(outerGeometry(id).width())
+                .arg(activeWindow() == minimised ? "its owner" : "another");
+        const QRect outer = outerGeometry(id);
+        const int captionMiddle = outer.top() + (clientGeometry(id).top() - outer.top()) / 2;
+        const bool sent = gesture == QStringLiteral("double-click")
+                              ? clickAt({outer.center().x(), captionMiddle}, 2)
+                              : pressKey(gesture);
+        if (!sent || !sendInput({QStringLiteral("windowminimize"), QString::number(minimised)}))
+            return QStringLiteral("xdotool failed on %1").arg(gesture);
+        const auto hidden = [&] {
+            return windowProperty(minimised, QStringLiteral("_NET_WM_STATE")).contains(u"_NET_WM_STATE_HIDDEN");
+        };
+        if (!QTest::qWaitFor(hidden, 5000))
+            return QStringLiteral("the window was not minimised after %1").arg(gesture);
+        if (state().contains(u"MAXIMIZED") || window.isMaximized() || window.size() != designed ||
+            clientGeometry(id).size() != designed)
+            return QStringLiteral("%1 maximised the window: %2").arg(gesture, state());
+        if (!sendInput({QStringLiteral("windowactivate"), QString::number(id)}) ||
+            !QTest::qWaitFor([&] { return !hidden() && activeWindow() == id; }, 5000))
+            return QStringLiteral("the window did not come back after %1").arg(gesture);
+    }
+    return {};
+}
+
 // Where a row of a view stands on the screen, as Qt places the view.
 QRect rowOnScreen(const QAbstractItemView* view, int row)
 {
@@ -349,6 +395,39 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(program_->player().current() == nullptr, 5000);
         QCOMPARE(unexpected.seen.size(), 0);
         QVERIFY(window_->isVisible());
+    }
+
+    // The main window and the boxes have a fixed size: neither GNOME's keys
+    // nor a double-click on the caption maximise them.
+    void theWindowsOfFixedSizeAreNotMaximised()
+    {
+        loadWithTheKeyboard();
+        if (QTest::currentTestFailed())
+            return;
+        QString refused = maximiseRefused(*window_);
+        QVERIFY2(refused.isEmpty(), qPrintable(refused));
+
+        // The gestures wait for the window manager, and the box is polled
+        // again meanwhile: they are made once, and the box answered after.
+        bool busy = false, done = false;
+        const auto gesturesFirst = [&](QAbstractButton& answer) {
+            if (busy)
+                return false;
+            if (!done) {
+                busy = true;
+                refused = maximiseRefused(*answer.window());
+                busy = false;
+                done = true;
+            }
+            return clickThroughX(answer);
+        };
+        ModalBoxAnswerer answerer(QMessageBox::Yes, gesturesFirst);
+        refused = QStringLiteral("no box came");
+        // Esc closes the window, as its caption's close button does: the
+        // question comes, and 是 keeps the program.
+        QVERIFY(pressKey(QStringLiteral("Escape")));
+        QTRY_COMPARE_WITH_TIMEOUT(answerer.seen.size(), 1, 10000);
+        QVERIFY2(refused.isEmpty(), qPrintable(refused));
     }
 
     // The menu key asks for the popup where the user looks, at the selected

@@ -4,8 +4,10 @@
 // the locale. Runs under an English locale, with fontconfig shown only Noto
 // Sans CJK (which holds the Japanese, Korean and Chinese forms) beside DejaVu.
 
+#include "platform/widgets/message_box.h"
 #include "platform/widgets/simplified_chinese_font.h"
 #include "tests/support/main_window_fixture.h"
+#include "tests/support/modal_box_answerer.h"
 #include "tests/support/window_controls.h"
 
 #include <QLabel>
@@ -113,6 +115,62 @@ private slots:
                                 .arg(painted.width())
                                 .arg(wholeWidth)));
         QVERIFY(painted.left() >= 0 && painted.right() < 65);
+    }
+
+    void boxTextsShowWholeAtTheDesktopsFonts_data()
+    {
+        QTest::addColumn<qreal>("points");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("yesNo");
+        const QList<std::pair<QString, bool>> boxes = {{QStringLiteral("是否隐藏到托盘图标？"), true},
+                                                       {QStringLiteral("是否全屏显示视频？"), true},
+                                                       {QStringLiteral("已有最新版本，是否更新"), true},
+                                                       {QStringLiteral("不能打开多个软件！"), false}};
+        for (const qreal points : {10.0, 10.5, 11.0})
+            for (const auto& [text, yesNo] : boxes)
+                QTest::addRow("%s, %g pt", qPrintable(text), points) << points << text << yesNo;
+    }
+
+    // The program's questions and notices, each in a box as the program shows
+    // it: the text painted on one line, as wide as the whole text in the box's
+    // font, and each button's caption inside its button.
+    void boxTextsShowWholeAtTheDesktopsFonts()
+    {
+        QFETCH(qreal, points);
+        QFETCH(QString, text);
+        QFETCH(bool, yesNo);
+        QFont desktop = desktopFont_;
+        desktop.setPointSizeF(points);
+        QApplication::setFont(desktop);
+        platform::preferSimplifiedChineseLetterforms();
+
+        QString judged = QStringLiteral("no box came");
+        const auto judge = [&](QAbstractButton& answer) {
+            auto* label = answer.window()->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+            if (label == nullptr || !label->isVisible())
+                return false;
+            const QImage shown = label->grab().toImage();
+            const QRect painted = inkRect(shown, shown.pixel(0, 0));
+            const QImage whole = paintedInk(text, label->font());
+            judged = painted.size() == whole.size()
+                         ? QString()
+                         : QStringLiteral("painted %1x%2, the whole text %3x%4")
+                               .arg(painted.width())
+                               .arg(painted.height())
+                               .arg(whole.width())
+                               .arg(whole.height());
+            for (const QAbstractButton* button : answer.window()->findChildren<QAbstractButton*>())
+                if (button->fontMetrics().horizontalAdvance(QString(button->text()).remove(u'&')) >
+                    button->contentsRect().width())
+                    judged += QStringLiteral(" button '%1' narrower than its caption").arg(button->text());
+            answer.click();
+            return true;
+        };
+        testing_support::ModalBoxAnswerer answerer(yesNo ? QMessageBox::No : QMessageBox::Ok, judge);
+        platform::showMessage(window_, text, yesNo ? platform::Buttons::YesNo : platform::Buttons::Ok,
+                              QStringLiteral("选择"));
+        QCOMPARE(answerer.seen.size(), 1);
+        QVERIFY2(judged.isEmpty(), qPrintable(judged));
     }
 
     // 直 and 言 differ between the Chinese and the Japanese forms of one face.

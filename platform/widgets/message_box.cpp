@@ -1,5 +1,7 @@
 #include "platform/widgets/message_box.h"
 
+#include "platform/widgets/drawn_frame.h"
+
 #include <QMessageBox>
 
 namespace platform {
@@ -24,6 +26,8 @@ Answer showMessage(QWidget* owner, const QString& text, Buttons buttons, const Q
     const bool yesNo = buttons == Buttons::YesNo;
     QMessageBox box(QMessageBox::NoIcon, title, text,
                     yesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok, owner);
+    // A box has no minimise; its close button answers as Esc does.
+    drawOwnFrame(box, CaptionButtons::CloseOnly);
     const int pressed = box.exec();
     if (!yesNo)
         return Answer::Ok;

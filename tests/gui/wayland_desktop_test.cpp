@@ -26,6 +26,7 @@
 #include <QMenu>
 #include <QMutex>
 #include <QPointer>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <QWebEnginePage>
 #include <QWebEngineView>
@@ -101,6 +102,41 @@ bool clickThroughCompositor(QAbstractButton& button)
                 .arg(box != nullptr ? box->frameGeometry().height() : 0)
                 .arg(describe(compositorScene())));
     return false;
+}
+
+// The names of the buttons that a window's frame offers, where the window
+// draws its frame itself; empty where Qt draws it.
+QStringList drawnCaptionButtons(const QWidget& window)
+{
+    QStringList names;
+    if (const auto* frame = window.findChild<QWidget*>(QStringLiteral("drawnFrame")))
+        for (const QAbstractButton* button : frame->findChildren<QAbstractButton*>())
+            names.append(button->objectName());
+    names.sort();
+    return names;
+}
+
+// What a user does to maximise a window: its frame's maximise button where
+// Qt draws the frame (it offers one on every window), a double-click on the
+// caption, Super+Up and Alt+F10, each through the compositor. False where
+// one could not be sent.
+bool askToMaximise(const QWidget& window)
+{
+    const std::optional<testing_support::ShownWindow> shown = testing_support::shownWindow(window);
+    if (!shown)
+        return false;
+    if (shown->frameMargins.top() > 0) {
+        const QPoint maximise(shown->frame().right() + 1 - testing_support::kMaximiseButtonCentreFromRight,
+                              shown->titleBarMiddle());
+        if (!testing_support::clickOnOutput(maximise, Qt::LeftButton))
+            return false;
+    }
+    const std::optional<QPoint> caption = testing_support::uncoveredTitleBarOnOutput(window);
+    return caption &&
+           testing_support::runXdotool(testing_support::movesTo(*caption)
+                                       << QStringLiteral("click") << QStringLiteral("--repeat")
+                                       << QStringLiteral("2") << QStringLiteral("1")) &&
+           testing_support::runXdotool({QStringLiteral("key"), QStringLiteral("super+Up"), QStringLiteral("alt+F10")});
 }
 
 // Qt's warnings and worse, while the program runs, from any thread; each is
@@ -221,6 +257,71 @@ private slots:
         verifyVideoPlaysWithSound();
     }
 
+    // Weston leaves the frames to the program. The main window and the boxes,
+    // which cannot change their size, offer no maximise in theirs; the
+    // desktop's other ways to maximise, sent through the compositor, leave
+    // them at their sizes and the program running (Qt keeps a window of fixed
+    // size at that size when the compositor maximises it, and weston ends a
+    // program whose window does not take the size it was given).
+    void theWindowsOfFixedSizeKeepTheirSizesWhateverTheUserTries()
+    {
+        closeOpenPlayer();
+        const QSize designed(641, 496);
+        QTRY_VERIFY_WITH_TIMEOUT(testing_support::uncoveredTitleBarOnOutput(*window_), 10000);
+        QVERIFY(askToMaximise(*window_));
+        // Taken in order after the gestures: the program is still there, its
+        // window as it was.
+        chooseCategoryThroughCompositor(1);
+        chooseCategoryThroughCompositor(0);
+        QVERIFY(!window_->isMaximized());
+        QCOMPARE(testing_support::shownWindow(*window_)->frame().size(), designed);
+        QCOMPARE(drawnCaptionButtons(*window_),
+                 QStringList({"captionCloseButton", "captionMinimiseButton"}));
+
+        // The same on the full-screen question, which its frame's close button
+        // then answers 否: the player opens in its window.
+        bool busy = false;
+        std::optional<QSize> boxBefore;
+        std::optional<QSize> boxAfter;
+        QStringList boxButtons;
+        playFromThePopup(QMessageBox::No, [&](QAbstractButton& no) {
+            if (busy)
+                return false;
+            const QScopedValueRollback guard(busy, true);
+            QWidget& box = *no.window();
+            if (!boxBefore) {
+                const std::optional<testing_support::ShownWindow> shown = testing_support::shownWindow(box);
+                if (!shown || !testing_support::uncoveredTitleBarOnOutput(box))
+                    return false;
+                boxBefore = shown->frame().size();
+                boxButtons = drawnCaptionButtons(box);
+                if (!askToMaximise(box))
+                    return false;
+            }
+            // The pointer's arrival on a button of the box, which the compositor
+            // sends after the gestures: they have been dealt with by then.
+            const std::optional<QPoint> onNo = testing_support::onOutput(no, no.rect().center());
+            if (!onNo || !testing_support::moveOnOutput(*onNo) ||
+                !QTest::qWaitFor([&] { return no.underMouse(); }, 5000))
+                return false;
+            if (!boxAfter) {
+                const std::optional<testing_support::ShownWindow> shown = testing_support::shownWindow(box);
+                boxAfter = shown && !box.isMaximized() ? shown->frame().size() : QSize();
+            }
+            const std::optional<QPoint> close = testing_support::closeButtonOnOutput(box);
+            return close && testing_support::clickOnOutput(*close, Qt::LeftButton);
+        });
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(boxButtons, QStringList({"captionCloseButton"}));
+        QVERIFY(boxBefore.has_value());
+        QCOMPARE(boxAfter, boxBefore);
+        QTRY_COMPARE_WITH_TIMEOUT(compositorScene().windows().size(), 2, 5000);
+        QVERIFY(!player_->isFullScreen());
+        chooseCategoryThroughCompositor(1);
+        QCOMPARE(testing_support::shownWindow(*window_)->frame().size(), designed);
+    }
+
     // Last: it leaves the main window minimised.
     void closingAnsweredYesMinimisesTheWindowAndTheProgramRunsOn()
     {
@@ -265,12 +366,29 @@ private:
     // the full-screen question clicked, each through the compositor; the player
     // window it opens becomes player_. An open player is closed first, so that
     // the question comes again.
-    void playFromThePopup(QMessageBox::StandardButton answer)
+    void closeOpenPlayer()
     {
         if (playback::PlayerWindowInterface* open = program_->player().current()) {
             open->window()->close();
             QTRY_VERIFY(program_->player().current() == nullptr);
         }
+    }
+
+    // A category clicked through the compositor, once it shows the tree; chosen then.
+    void chooseCategoryThroughCompositor(int row)
+    {
+        QAbstractItemView* tree = testing_support::categoryTree(*window_);
+        const QPoint onRow = tree->visualRect(tree->model()->index(row, 0)).center();
+        std::optional<QPoint> point;
+        QTRY_VERIFY_WITH_TIMEOUT((point = testing_support::onOutput(*tree->viewport(), onRow)), 10000);
+        QVERIFY(testing_support::clickOnOutput(*point, Qt::LeftButton));
+        QTRY_COMPARE_WITH_TIMEOUT(testing_support::selectedRow(tree), row, 10000);
+    }
+
+    void playFromThePopup(QMessageBox::StandardButton answer,
+                          ModalBoxAnswerer::Presser presser = clickThroughCompositor)
+    {
+        closeOpenPlayer();
         testing_support::selectCategory(*window_, 0);
         testing_support::selectTitle(*window_, 0);
         QAbstractItemView* list = testing_support::titleList(*window_);
@@ -278,7 +396,7 @@ private:
         // Answering from the first click on: a box that came sooner than
         // asked for is answered, and the test fails on it, rather than wait
         // for ever in the box's own event loop.
-        ModalBoxAnswerer answerer(answer, clickThroughCompositor);
+        ModalBoxAnswerer answerer(answer, std::move(presser));
         std::optional<QPoint> point;
         QTRY_VERIFY_WITH_TIMEOUT((point = testing_support::onOutput(*list->viewport(), onTitle)), 10000);
         // A right click that weston dropped (now and then the first one after

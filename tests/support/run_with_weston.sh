@@ -27,7 +27,8 @@ export XDG_RUNTIME_DIR
 export WAYLAND_DISPLAY=tovelin-test
 export QT_QPA_PLATFORM=wayland
 export TOVELIN_OUTPUT_SIZE=1280x800
-# The frame that the test finds the close button in: Qt's own, on any desktop.
+# Where Qt draws a window's frame, the one whose buttons the test finds by its
+# measures: Qt's default, on either release and whatever the desktop.
 export QT_WAYLAND_DECORATION=bradient
 logs=$XDG_RUNTIME_DIR/logs
 mkdir "$logs"

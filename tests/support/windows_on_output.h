@@ -51,9 +51,10 @@ struct ShownWindow
     CompositorScene scene;
     qsizetype index;
     QMargins frameMargins; // the frame that Qt draws around the window's contents
+    int captionHeight;     // of Qt's frame, or of the one that the window draws itself
 
     QRect frame() const { return scene.ours[index].geometry; }
-    int titleBarMiddle() const { return frame().top() + frameMargins.top() / 2; }
+    int titleBarMiddle() const { return frame().top() + captionHeight / 2; }
     std::optional<QPoint> ifUncovered(QPoint point) const
     {
         return uncovered(scene, index, point) ? std::optional(point) : std::nullopt;
@@ -66,7 +67,10 @@ inline std::optional<ShownWindow> shownWindow(const QWidget& widget)
     const qsizetype index = indexOfShown(scene, widget);
     if (index < 0)
         return {};
-    return ShownWindow{std::move(scene), index, widget.window()->windowHandle()->frameMargins()};
+    const QMargins frameMargins = widget.window()->windowHandle()->frameMargins();
+    // A window that draws its own frame keeps it in its contents margins.
+    const int captionHeight = frameMargins.top() > 0 ? frameMargins.top() : widget.window()->contentsRect().top();
+    return ShownWindow{std::move(scene), index, frameMargins, captionHeight};
 }
 
 // Where a point of a widget lies on the output, once the compositor shows it there uncovered.
@@ -84,11 +88,14 @@ inline std::optional<QPoint> onOutput(const QWidget& widget, QPoint local)
 // GNOME). Its default decoration puts three buttons, 18 pixels square, at the
 // right of the title bar, the close button 8 pixels in from the frame's edge.
 constexpr int kCloseButtonCentreFromRight = 8 + 18 / 2;
+constexpr int kMaximiseButtonCentreFromRight = 8 + 18 + 5 + 18 / 2;
 constexpr int kTitleBarButtonsWidth = 8 + 3 * 18 + 2 * 5;
 
 // The close button of a window's frame, once the compositor shows it uncovered.
 inline std::optional<QPoint> closeButtonOnOutput(const QWidget& window)
 {
+    if (const auto* drawn = window.findChild<QWidget*>(QStringLiteral("captionCloseButton")))
+        return onOutput(*drawn, drawn->rect().center());
     const std::optional<ShownWindow> shown = shownWindow(window);
     if (!shown)
         return {};

@@ -1,6 +1,7 @@
 #include "ui/main_window/main_window.h"
 
 #include "catalogue/reader/catalogue_page.h"
+#include "platform/widgets/drawn_frame.h"
 #include "platform/widgets/simplified_chinese_font.h"
 #include "platform/widgets/single_instance.h"
 #include "platform/widgets/window_tray_icon.h"
@@ -55,7 +56,8 @@ void paint(QWidget* widget, QPalette::ColorRole role, const QColor& colour)
 template <typename Widget> Widget* place(Widget* widget, const char16_t* name, QRect geometry)
 {
     widget->setObjectName(QString::fromUtf16(name));
-    widget->setGeometry(geometry);
+    // Placed in the client area, below the caption where the window draws its own.
+    widget->setGeometry(geometry.translated(widget->parentWidget()->contentsRect().topLeft()));
     widget->setFocusPolicy(Qt::NoFocus);
     return widget;
 }
@@ -78,7 +80,8 @@ MainWindow::MainWindow(QUrl contactAddress, QUrl downloadAddress, QWidget* paren
 {
     setObjectName(QStringLiteral("MainWindow"));
     setWindowTitle(platform::blankCaption());
-    setFixedSize(kClientSize);
+    platform::drawOwnFrame(*this, platform::CaptionButtons::MinimiseAndClose);
+    setFixedSize(kClientSize.grownBy(contentsMargins()));
     createControls();
     connectHandlers();
     connectSignals();

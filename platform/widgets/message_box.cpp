@@ -28,6 +28,11 @@ Answer showMessage(QWidget* owner, const QString& text, Buttons buttons, const Q
                     yesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok, owner);
     // A box has no minimise; its close button answers as Esc does.
     drawOwnFrame(box, CaptionButtons::CloseOnly);
+    // Enter answers 是 on every desktop, as the first button does where the
+    // boxes were designed; GNOME's button order would make it 否, which for
+    // the close question ends the program.
+    if (yesNo)
+        box.setDefaultButton(QMessageBox::Yes);
     const int pressed = box.exec();
     if (!yesNo)
         return Answer::Ok;

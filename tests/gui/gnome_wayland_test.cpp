@@ -1,0 +1,235 @@
+// The program on GNOME's Wayland compositor: mutter nested in an Xvfb of its
+// own, a D-Bus session, XDG_CURRENT_DESKTOP=GNOME and no X server in the
+// program's reach (run_with_mutter.sh). The program is started in-process as
+// main() starts it. Keys are typed with xdotool on the X server whose keyboard
+// mutter reads, so each goes to whichever of our windows mutter gave the
+// keyboard; what is on screen is read from the pixels mutter draws.
+
+#include "app/program.h"
+#include "playback/commands/player_host.h"
+#include "tests/fixtures/worked_example.h"
+#include "tests/support/catalogue_views.h"
+#include "tests/support/compositor_input.h"
+#include "tests/support/engine_test_main.h"
+#include "tests/support/modal_box_answerer.h"
+#include "tests/support/screen_pixels.h"
+#include "tests/support/scripted_server.h"
+#include "tests/support/video_page.h"
+#include "ui/main_window/main_window.h"
+
+#include <QApplication>
+#include <QPointer>
+#include <QScopedValueRollback>
+#include <QScreen>
+#include <QtTest>
+
+#include <optional>
+
+using testing_support::ModalBoxAnswerer;
+using testing_support::runXdotool;
+
+namespace {
+
+bool typeKeys(const QStringList& keys) { return runXdotool(QStringList{QStringLiteral("key")} + keys); }
+
+// Keys typed, then Shift, which no window of ours acts on: once the program
+// has that, mutter has dealt with the keys before it, which it may keep for
+// itself (GNOME's maximise keys) and so tell the program nothing of.
+bool typeKeysThenShift(const QStringList& keys)
+{
+    struct ShiftSeen : QObject
+    {
+        bool seen = false;
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            seen = seen || (event->type() == QEvent::KeyPress &&
+                            static_cast<const QKeyEvent*>(event)->key() == Qt::Key_Shift);
+            return false;
+        }
+    } shift;
+    qApp->installEventFilter(&shift);
+    const bool typed = typeKeys(keys + QStringList{QStringLiteral("shift")}) &&
+                       QTest::qWaitFor([&] { return shift.seen; }, 5000);
+    qApp->removeEventFilter(&shift);
+    return typed;
+}
+
+// Where the screen shows a window now, by its print.
+std::optional<QPoint> shownAt(const testing_support::WindowPrint& print)
+{
+    const QImage screen = testing_support::screenShown();
+    return screen.isNull() ? std::nullopt : testing_support::whereShown(screen, print);
+}
+
+} // namespace
+
+class GnomeWaylandTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY2(!qEnvironmentVariableIsSet("DISPLAY"), "the test must not reach an X server");
+        QCOMPARE(QGuiApplication::platformName(), QStringLiteral("wayland"));
+        QVERIFY(!testing_support::screenShown().isNull());
+        const qreal scale = qEnvironmentVariable("TOVELIN_OUTPUT_SCALE").toDouble();
+        // Its size in Qt's units depends on mutter's layout mode; its scale does not.
+        QTRY_COMPARE(QGuiApplication::primaryScreen()->devicePixelRatio(), scale);
+
+        std::string catalogue = fixtures::workedExamplePage();
+        QStringList watchPages;
+        for (int i = 1; i <= 5; ++i) {
+            const QUrl address = server_.url(QStringLiteral("/a%1").arg(i));
+            catalogue.replace(catalogue.find("A" + std::to_string(i)), 2, address.toString().toStdString());
+            watchPages.append(address.path());
+        }
+        QVERIFY(testing_support::serveVideoPage(server_, watchPages));
+        testing_support::ScriptedReply page;
+        page.body = QByteArray::fromStdString(catalogue);
+        server_.script(QStringLiteral("/"), page);
+
+        program_ = std::make_unique<app::Program>(state_, app::FixedAddresses{server_.url(), {}, {}, {}});
+        window_ = &program_->window();
+        QSignalSpy startedUp(program_.get(), &app::Program::startUpFinished);
+        app::start(*qApp, *program_);
+        QTRY_VERIFY(!startedUp.isEmpty());
+        QVERIFY(!window_.isNull());
+        // Across the banner's text, below the caption that the window draws on Wayland.
+        print_ = testing_support::printOf(*window_, window_->contentsRect().topLeft() + QPoint(150, 12));
+        QTRY_VERIFY_WITH_TIMEOUT((place_ = shownAt(print_)), 10000);
+        // Mutter gives a new window the keyboard.
+        QTRY_VERIFY_WITH_TIMEOUT(QApplication::activeWindow() == window_, 5000);
+    }
+
+    void cleanupTestCase() { program_.reset(); }
+
+    // The question had the keyboard; once it closes, the player shown for the
+    // answer has it, so Esc, typed to whichever window has the keyboard,
+    // closes the player and asks nothing.
+    void aFirstPlayLeavesTheKeyboardInThePlayer_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::newRow("windowed") << int(QMessageBox::No);
+        QTest::newRow("full screen") << int(QMessageBox::Yes);
+    }
+
+    void aFirstPlayLeavesTheKeyboardInThePlayer()
+    {
+        QFETCH(int, answer);
+        QWidget* player = play(QMessageBox::StandardButton(answer), answerFromTheKeyboard);
+        QVERIFY(player != nullptr);
+        QTRY_VERIFY_WITH_TIMEOUT(QApplication::activeWindow() == player, 10000);
+        QCOMPARE(player->isFullScreen(), answer == QMessageBox::Yes);
+
+        ModalBoxAnswerer unexpected(QMessageBox::Yes);
+        QVERIFY(typeKeys({QStringLiteral("Escape")}));
+        QTRY_VERIFY_WITH_TIMEOUT(program_->player().current() == nullptr, 5000);
+        QCOMPARE(unexpected.seen.size(), 0);
+        // The main window as it was, where it was, with the keyboard again.
+        QTRY_VERIFY_WITH_TIMEOUT(QApplication::activeWindow() == window_, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(shownAt(print_), place_, 5000);
+    }
+
+    // Mutter offers GNOME's keys to maximise; the main window and the boxes
+    // keep their sizes and places. A frame of Qt's would have offered a
+    // maximise button as well; the windows draw their own, without one.
+    void theWindowsOfFixedSizeKeepTheirSizes()
+    {
+        QTRY_VERIFY_WITH_TIMEOUT(QApplication::activeWindow() == window_, 5000);
+        const QSize size = window_->frameGeometry().size();
+        QVERIFY(typeKeysThenShift({QStringLiteral("super+Up"), QStringLiteral("alt+F10")}));
+        QVERIFY(!window_->isMaximized());
+        QCOMPARE(window_->frameGeometry().size(), size);
+        QCOMPARE(shownAt(print_), place_);
+        QVERIFY(window_->findChild<QWidget*>(QStringLiteral("captionMinimiseButton")) != nullptr);
+
+        // The same on the full-screen question; then 否, the player in its window.
+        bool busy = false;
+        std::optional<QSize> boxBefore;
+        std::optional<QSize> boxAfter;
+        QWidget* player = play(QMessageBox::No, [&](QAbstractButton& no) {
+            if (busy)
+                return false;
+            const QScopedValueRollback guard(busy, true);
+            QWidget& box = *no.window();
+            if (!box.isActiveWindow())
+                return false;
+            boxBefore = box.frameGeometry().size();
+            if (!typeKeysThenShift({QStringLiteral("super+Up"), QStringLiteral("alt+F10")}))
+                return false;
+            boxAfter = box.isMaximized() ? QSize() : box.frameGeometry().size();
+            return typeKeys({QStringLiteral("n")});
+        });
+        QVERIFY(player != nullptr);
+        QVERIFY(boxBefore.has_value());
+        QCOMPARE(boxAfter, boxBefore);
+        QTRY_VERIFY_WITH_TIMEOUT(QApplication::activeWindow() == player, 10000);
+        QVERIFY(!player->isFullScreen());
+        QVERIFY(typeKeys({QStringLiteral("Escape")}));
+        QTRY_VERIFY_WITH_TIMEOUT(program_->player().current() == nullptr, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(QApplication::activeWindow() == window_, 5000);
+    }
+
+    // Last: it leaves the main window minimised. Answered from the keyboard as
+    // by the mouse: without a notification area, the window leaves the screen
+    // and stays away; mutter does not give it the keyboard back.
+    void closingAnsweredYesFromTheKeyboardMinimisesTheWindow()
+    {
+        QTRY_VERIFY_WITH_TIMEOUT(QApplication::activeWindow() == window_, 5000);
+        ModalBoxAnswerer answerer(QMessageBox::Yes, [](QAbstractButton& yes) {
+            return yes.window()->isActiveWindow() && typeKeys({QStringLiteral("Return")});
+        });
+        QVERIFY(typeKeys({QStringLiteral("Escape")}));
+        QTRY_COMPARE_WITH_TIMEOUT(answerer.seen.size(), 1, 10000);
+        QCOMPARE(answerer.seen.first().text, QStringLiteral("是否隐藏到托盘图标？"));
+        QTRY_VERIFY_WITH_TIMEOUT(!shownAt(print_), 10000);
+        // A round trip to mutter: it has dealt with every request of the
+        // program's until now (one for the keyboard back among them, where
+        // that fault is) by its end. Then the screen, once it has settled:
+        // a window given back comes with an animation.
+        QGuiApplication::sync();
+        QImage last = testing_support::screenShown();
+        QImage now;
+        QTRY_VERIFY_WITH_TIMEOUT((now = std::exchange(last, testing_support::screenShown())) == last, 10000);
+        QVERIFY(!testing_support::whereShown(now, print_));
+        QVERIFY(!window_.isNull());
+        QVERIFY(!window_->isHidden());
+    }
+
+private:
+    // Types the mnemonic of the button asked for (是(&Y), 否(&N)) once the
+    // box has the keyboard: a user looks before typing.
+    static bool answerFromTheKeyboard(QAbstractButton& button)
+    {
+        if (!button.window()->isActiveWindow())
+            return false;
+        const QString text = button.text();
+        const qsizetype mnemonic = text.indexOf(u'&');
+        return mnemonic >= 0 && typeKeys({text.mid(mnemonic + 1, 1).toLower()});
+    }
+
+    // Plays the first title, answering the full-screen question as the presser does.
+    QWidget* play(QMessageBox::StandardButton answer, ModalBoxAnswerer::Presser presser)
+    {
+        testing_support::selectCategory(*window_, 0);
+        testing_support::selectTitle(*window_, 0);
+        ModalBoxAnswerer answerer(answer, std::move(presser));
+        testing_support::playOnlineCommand(*window_)->trigger();
+        if (answerer.seen.size() != 1 || answerer.seen.first().text != QStringLiteral("是否全屏显示视频？"))
+            return nullptr;
+        playback::PlayerWindowInterface* player = program_->player().current();
+        return player != nullptr ? player->window() : nullptr;
+    }
+
+    testing_support::ScriptedServer server_;
+    catalogue::ProgramState state_;
+    std::unique_ptr<app::Program> program_;
+    QPointer<ui::MainWindow> window_; // destroyed when it closes for good
+    testing_support::WindowPrint print_;
+    std::optional<QPoint> place_;
+};
+
+TOVELIN_ENGINE_TEST_MAIN(GnomeWaylandTest)
+
+#include "gnome_wayland_test.moc"

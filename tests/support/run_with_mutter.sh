@@ -1,0 +1,104 @@
+#!/usr/bin/env bash
+# Runs a test on GNOME's Wayland compositor, as GNOME on Wayland runs a program:
+#   run_with_mutter.sh <scale> <command> [arguments]
+# Debian's mutter as a nested Wayland compositor (no Xwayland) in a D-Bus
+# session of its own, its one output of 1280 x 800 logical pixels at <scale>
+# (1, or a fractional scale where the release's mutter offers it) drawn into a
+# window at the top left of a fresh Xvfb screen of the output's pixel size. The
+# program gets XDG_CURRENT_DESKTOP=GNOME, Qt's wayland platform and no DISPLAY;
+# the keyboard that mutter reads is that X server's, which the test types on
+# with xdotool on the display named in TOVELIN_INPUT_DISPLAY, and what mutter
+# shows is that X screen's pixels. Everything started here stops on every
+# path out of this script, and with it if the script is killed.
+set -euo pipefail
+scale=$1
+shift
+for tool in Xvfb xwininfo xdotool mutter dbus-daemon setpriv gdb; do
+    if ! command -v "$tool" >/dev/null; then
+        echo "run_with_mutter.sh: $tool is missing (scripts/setup installs it)" >&2
+        exit 1
+    fi
+done
+unset DISPLAY XAUTHORITY DBUS_SESSION_BUS_ADDRESS WAYLAND_DISPLAY
+XDG_RUNTIME_DIR=$(mktemp -d -t tovelin-mutter.XXXXXX) # made 0700
+export XDG_RUNTIME_DIR
+logical_width=1280 logical_height=800
+width=$(awk -v s="$scale" -v w=$logical_width 'BEGIN { printf "%d", w * s + 0.5 }')
+height=$(awk -v s="$scale" -v h=$logical_height 'BEGIN { printf "%d", h * s + 0.5 }')
+export TOVELIN_OUTPUT_SIZE=${width}x${height} TOVELIN_OUTPUT_SCALE=$scale
+logs=$XDG_RUNTIME_DIR/logs
+mkdir "$logs"
+pids=() test_pid='' sleeper=''
+stop() {
+    [ -z "$test_pid" ] || kill "$test_pid" 2>/dev/null || true
+    [ -z "$sleeper" ] || kill "$sleeper" 2>/dev/null || true
+    # The last started first: mutter before the bus and the X server it uses.
+    for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
+        kill "${pids[i]}" 2>/dev/null || true
+        wait "${pids[i]}" 2>/dev/null || true
+    done
+    rm -rf "$XDG_RUNTIME_DIR"
+}
+trap stop EXIT
+trap 'exit 143' TERM INT HUP
+fail() {
+    echo "run_with_mutter.sh: $1; the logs of Xvfb, the bus and mutter:" >&2
+    tail -n 40 "$logs"/* >&2 || true
+    exit "${2:-1}"
+}
+wait_for() { # <what> <seconds> <command...>
+    local what=$1 deadline=$((SECONDS + $2))
+    shift 2
+    until "$@"; do
+        [ $SECONDS -lt $deadline ] || fail "$what"
+        sleep 0.05
+    done
+}
+
+setpriv --pdeathsig TERM -- Xvfb -displayfd 3 -screen 0 "${width}x${height}x24" -nolisten tcp \
+    3>"$XDG_RUNTIME_DIR/display" 2>"$logs/xvfb.log" &
+pids+=($!)
+wait_for "Xvfb did not come up" 20 grep -q "^[0-9]" "$XDG_RUNTIME_DIR/display"
+export TOVELIN_INPUT_DISPLAY=:$(head -n1 "$XDG_RUNTIME_DIR/display")
+
+setpriv --pdeathsig TERM -- dbus-daemon --session --nofork --address="unix:path=$XDG_RUNTIME_DIR/bus" \
+    >"$logs/bus.log" 2>&1 &
+pids+=($!)
+wait_for "the session bus did not come up" 20 test -S "$XDG_RUNTIME_DIR/bus"
+export DBUS_SESSION_BUS_ADDRESS=unix:path=$XDG_RUNTIME_DIR/bus
+
+export WAYLAND_DISPLAY=tovelin-test
+# The dummy monitor of the nested backend takes its mode and scale from these.
+DISPLAY=$TOVELIN_INPUT_DISPLAY MUTTER_DEBUG_DUMMY_MODE_SPECS=${width}x${height} \
+    MUTTER_DEBUG_DUMMY_MONITOR_SCALES=$scale \
+    setpriv --pdeathsig TERM -- mutter --nested --wayland --no-x11 --wayland-display="$WAYLAND_DISPLAY" \
+    >"$logs/mutter.log" 2>&1 &
+pids+=($!)
+wait_for "mutter did not come up" 30 test -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY"
+# Its output's window covers the X screen from the top left, so a point of the
+# output is the same pixel of the screen.
+wait_for "mutter's output does not cover the X screen" 20 \
+    sh -c "DISPLAY=$TOVELIN_INPUT_DISPLAY xwininfo -root -children | grep -q ' ${width}x${height}+0+0 '"
+# The X server gives the keyboard to the window under the pointer, mutter's;
+# mutter follows pointer warps only once the pointer has moved relatively.
+DISPLAY=$TOVELIN_INPUT_DISPLAY xdotool mousemove_relative 1 1 mousemove $((width / 2)) $((height / 2))
+
+export QT_QPA_PLATFORM=wayland XDG_CURRENT_DESKTOP=GNOME XDG_SESSION_TYPE=wayland
+"$@" &
+test_pid=$!
+# A test that still runs after TOVELIN_HANG_SECONDS waits for something that
+# will not come: before it is ended, where each of its threads stands is written out.
+sleep "${TOVELIN_HANG_SECONDS:-200}" &
+sleeper=$!
+finished=
+wait -n -p finished "$test_pid" "$sleeper" || true
+if [ "$finished" != "$test_pid" ]; then
+    echo "run_with_mutter.sh: the test still runs after ${TOVELIN_HANG_SECONDS:-200} s; its threads:" >&2
+    gdb -batch -p "$test_pid" -ex 'thread apply all bt' 2>&1 | grep -E '^(Thread|#)' >&2 || true
+    fail "the test hangs" 124
+fi
+kill "$sleeper" 2>/dev/null || true
+status=0
+wait "$test_pid" || status=$?
+test_pid=
+exit $status

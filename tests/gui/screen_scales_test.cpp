@@ -4,11 +4,13 @@
 // pixel-art pictures keep their own colours, the JPEGs are not smoothed a
 // second time, the tree and the list meet with no line between them, and the
 // window icon has images drawn at the sizes a launcher asks for. Each run
-// leaves its screenshot in SCREENSHOTS_DIR.
+// leaves its screenshot in SCREENSHOTS_DIR. Under GNOME's Wayland compositor,
+// at the output's scale, what is judged is what that screen shows.
 
 #include "app/program.h"
 #include "tests/fixtures/worked_example.h"
 #include "tests/support/catalogue_views.h"
+#include "tests/support/screen_pixels.h"
 #include "tests/support/scripted_server.h"
 #include "tests/support/window_controls.h"
 #include "tests/support/window_on_page.h"
@@ -22,12 +24,18 @@ namespace {
 
 const QRgb kSilver = qRgb(192, 192, 192);
 
-// The scale the run was started at: QT_SCALE_FACTOR as the user sets it.
+// The scale the run was started at: QT_SCALE_FACTOR as the user sets it, or
+// the output's scale where the compositor sets it (run_with_mutter.sh).
 qreal requestedScale()
 {
-    const QByteArray factor = qgetenv("QT_SCALE_FACTOR");
-    return factor.isEmpty() ? 1.0 : factor.toDouble();
+    for (const char* name : {"QT_SCALE_FACTOR", "TOVELIN_OUTPUT_SCALE"})
+        if (const QByteArray factor = qgetenv(name); !factor.isEmpty())
+            return factor.toDouble();
+    return 1.0;
 }
+
+// Under a nested compositor, whose screen the test can read.
+bool onCompositorsScreen() { return qEnvironmentVariableIsSet("TOVELIN_INPUT_DISPLAY"); }
 
 struct Picture
 {
@@ -121,11 +129,32 @@ private slots:
         QTRY_VERIFY(list->indexAt(list->visualRect(list->model()->index(1, 0)).center()).row() == 1);
         QTRY_COMPARE(window_->devicePixelRatio(), requestedScale());
 
-        shown_ = window_->grab().toImage().convertToFormat(QImage::Format_RGB32);
-        QCOMPARE(shown_.size(), (QSizeF(window_->size()) * requestedScale()).toSize());
+        const QSize deviceSize = (QSizeF(window_->size()) * requestedScale()).toSize();
+        if (onCompositorsScreen()) {
+            // The screen's own pixels where the compositor shows the window,
+            // once they have settled (it zooms a new window in).
+            const auto print =
+                testing_support::printOf(*window_, window_->contentsRect().topLeft() + QPoint(150, 12));
+            QImage before;
+            const auto settled = [&] {
+                const QImage screen = testing_support::screenShown();
+                const std::optional<QPoint> at = testing_support::whereShown(screen, print);
+                QImage now = at ? screen.copy(QRect(*at, deviceSize)) : QImage();
+                return !now.isNull() && std::exchange(before, now) == now;
+            };
+            QTRY_VERIFY_WITH_TIMEOUT(settled(), 10000);
+            shown_ = before;
+        } else {
+            shown_ = window_->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        }
+        QCOMPARE(shown_.size(), deviceSize);
         const QString folder = QStringLiteral(SCREENSHOTS_DIR);
         QVERIFY(QDir().mkpath(folder));
-        QVERIFY(shown_.save(QStringLiteral("%1/main-window-%2.png").arg(folder).arg(requestedScale())));
+        QVERIFY(shown_.save(QStringLiteral("%1/main-window-%2%3.png")
+                                .arg(folder, onCompositorsScreen() ? QStringLiteral("gnome-wayland-") : QString())
+                                .arg(requestedScale())));
+        // Where the designed client area starts: below the caption where the window draws its own.
+        client_ = window_->contentsRect().topLeft();
     }
 
     void cleanupTestCase() { program_.reset(); }
@@ -191,7 +220,7 @@ private slots:
             for (int x = 0; x < drawn.width(); ++x)
                 own.insert(drawn.pixel(x, y));
         // A device pixel in from each edge: those on it are shared with what lies beside.
-        const QRect inside = inDevicePixels(area, requestedScale()).adjusted(1, 1, -1, -1);
+        const QRect inside = inDevicePixels(area.translated(client_), requestedScale()).adjusted(1, 1, -1, -1);
         const QStringList blended = blendedPixels(shown_, inside, own);
         QVERIFY2(blended.isEmpty(), qPrintable(QStringLiteral("%1 blended pixels: %2")
                                                    .arg(blended.size())
@@ -207,7 +236,7 @@ private slots:
         // The chosen category's highlight ends at the seam with an edge of its
         // own: its rows are left out.
         const qreal scale = requestedScale();
-        const QRect seam = inDevicePixels(QRect(186, 64, 2, 399), scale);
+        const QRect seam = inDevicePixels(QRect(186, 64, 2, 399).translated(client_), scale);
         const QAbstractItemView* tree = testing_support::categoryTree(*window_);
         const QRect chosen = tree->visualRect(tree->currentIndex());
         const QRect chosenRows = inDevicePixels(
@@ -254,6 +283,7 @@ private:
     std::unique_ptr<app::Program> program_;
     ui::MainWindow* window_ = nullptr;
     QImage shown_;
+    QPoint client_;
 };
 
 QTEST_MAIN(ScreenScalesTest)

@@ -68,10 +68,18 @@ wait_for "the session bus did not come up" 20 test -S "$XDG_RUNTIME_DIR/bus"
 export DBUS_SESSION_BUS_ADDRESS=unix:path=$XDG_RUNTIME_DIR/bus
 
 export WAYLAND_DISPLAY=tovelin-test
+# A fractional scale only as GNOME offers it: with the experimental feature on,
+# set here in a settings file of mutter's own.
+mutter_settings=()
+if [ "${scale%.*}" != "$scale" ] && [ "${scale#*.}" != 0 ]; then
+    mkdir -p "$XDG_RUNTIME_DIR/config/glib-2.0/settings"
+    printf '[org/gnome/mutter]\nexperimental-features=[%s]\n' "'scale-monitor-framebuffer'" \
+        >"$XDG_RUNTIME_DIR/config/glib-2.0/settings/keyfile"
+    mutter_settings=(GSETTINGS_BACKEND=keyfile XDG_CONFIG_HOME="$XDG_RUNTIME_DIR/config")
+fi
 # The dummy monitor of the nested backend takes its mode and scale from these.
-DISPLAY=$TOVELIN_INPUT_DISPLAY MUTTER_DEBUG_DUMMY_MODE_SPECS=${width}x${height} \
-    MUTTER_DEBUG_DUMMY_MONITOR_SCALES=$scale \
-    setpriv --pdeathsig TERM -- mutter --nested --wayland --no-x11 --wayland-display="$WAYLAND_DISPLAY" \
+env "${mutter_settings[@]}" DISPLAY="$TOVELIN_INPUT_DISPLAY" MUTTER_DEBUG_DUMMY_MODE_SPECS="${width}x${height}" \
+    MUTTER_DEBUG_DUMMY_MONITOR_SCALES="$scale" setpriv --pdeathsig TERM -- mutter --nested --wayland --no-x11 --wayland-display="$WAYLAND_DISPLAY" \
     >"$logs/mutter.log" 2>&1 &
 pids+=($!)
 wait_for "mutter did not come up" 30 test -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY"
@@ -80,8 +88,9 @@ wait_for "mutter did not come up" 30 test -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY"
 wait_for "mutter's output does not cover the X screen" 20 \
     sh -c "DISPLAY=$TOVELIN_INPUT_DISPLAY xwininfo -root -children | grep -q ' ${width}x${height}+0+0 '"
 # The X server gives the keyboard to the window under the pointer, mutter's;
-# mutter follows pointer warps only once the pointer has moved relatively.
-DISPLAY=$TOVELIN_INPUT_DISPLAY xdotool mousemove_relative 1 1 mousemove $((width / 2)) $((height / 2))
+# mutter follows pointer warps only once the pointer has moved relatively. The
+# pointer then rests in the bottom right corner, off the windows the tests judge.
+DISPLAY=$TOVELIN_INPUT_DISPLAY xdotool mousemove_relative 1 1 mousemove $((width - 1)) $((height - 1))
 
 export QT_QPA_PLATFORM=wayland XDG_CURRENT_DESKTOP=GNOME XDG_SESSION_TYPE=wayland
 "$@" &

@@ -139,6 +139,10 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(QApplication::activeWindow() == window_, 5000);
         const QSize size = window_->frameGeometry().size();
         QVERIFY(typeKeysThenShift({QStringLiteral("super+Up"), QStringLiteral("alt+F10")}));
+        QVERIFY(doubleClick(captionPoint(*window_, *place_)));
+        // A category clicked after the double-click is chosen once mutter has dealt with that.
+        chooseCategoryByMouse(1);
+        chooseCategoryByMouse(0);
         QVERIFY(!window_->isMaximized());
         QCOMPARE(window_->frameGeometry().size(), size);
         QCOMPARE(shownAt(print_), place_);
@@ -153,13 +157,24 @@ private slots:
                 return false;
             const QScopedValueRollback guard(busy, true);
             QWidget& box = *no.window();
-            if (!box.isActiveWindow())
+            const testing_support::WindowPrint boxPrint = printOfBox(box);
+            const std::optional<QPoint> boxPlace = shownAt(boxPrint);
+            if (!box.isActiveWindow() || !boxPlace)
                 return false;
             boxBefore = box.frameGeometry().size();
-            if (!typeKeysThenShift({QStringLiteral("super+Up"), QStringLiteral("alt+F10")}))
+            // The keys, then a double-click on the caption; once the pointer
+            // has come onto 否 after them, mutter has dealt with them.
+            if (!typeKeysThenShift({QStringLiteral("super+Up"), QStringLiteral("alt+F10")}) ||
+                !doubleClick(captionPoint(box, *boxPlace)) ||
+                !runXdotool(testing_support::movesTo(testing_support::onScreen(no, no.rect().center(), *boxPlace))) ||
+                !QTest::qWaitFor([&] { return no.underMouse(); }, 5000))
                 return false;
-            boxAfter = box.isMaximized() ? QSize() : box.frameGeometry().size();
-            return typeKeys({QStringLiteral("n")});
+            boxAfter = box.isMaximized() || shownAt(boxPrint) != boxPlace ? QSize() : box.frameGeometry().size();
+            // Its frame's close button answers 否.
+            const auto* close = box.findChild<QWidget*>(QStringLiteral("captionCloseButton"));
+            return close != nullptr &&
+                   testing_support::clickOnOutput(
+                       testing_support::onScreen(*close, close->rect().center(), *boxPlace), Qt::LeftButton);
         });
         QVERIFY(player != nullptr);
         QVERIFY(boxBefore.has_value());
@@ -171,16 +186,31 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(QApplication::activeWindow() == window_, 5000);
     }
 
-    // Last: it leaves the main window minimised. Answered from the keyboard as
-    // by the mouse: without a notification area, the window leaves the screen
-    // and stays away; mutter does not give it the keyboard back.
-    void closingAnsweredYesFromTheKeyboardMinimisesTheWindow()
+    // Last: it leaves the main window minimised. Answered from the keyboard
+    // (Esc, then Enter) or with the mouse (the frame's close button, then 是),
+    // as TOVELIN_CLOSE_ANSWERED_WITH says for the run: without a notification
+    // area, the window leaves the screen either way and stays away.
+    void closingAnsweredYesMinimisesTheWindow()
     {
         QTRY_VERIFY_WITH_TIMEOUT(QApplication::activeWindow() == window_, 5000);
-        ModalBoxAnswerer answerer(QMessageBox::Yes, [](QAbstractButton& yes) {
-            return yes.window()->isActiveWindow() && typeKeys({QStringLiteral("Return")});
+        const bool byMouse = qEnvironmentVariable("TOVELIN_CLOSE_ANSWERED_WITH") == QStringLiteral("mouse");
+        ModalBoxAnswerer answerer(QMessageBox::Yes, [byMouse](QAbstractButton& yes) {
+            if (!yes.window()->isActiveWindow())
+                return false;
+            if (!byMouse)
+                return typeKeys({QStringLiteral("Return")});
+            const std::optional<QPoint> boxPlace = shownAt(printOfBox(*yes.window()));
+            return boxPlace && testing_support::clickOnOutput(
+                                   testing_support::onScreen(yes, yes.rect().center(), *boxPlace), Qt::LeftButton);
         });
-        QVERIFY(typeKeys({QStringLiteral("Escape")}));
+        if (byMouse) {
+            const auto* close = window_->findChild<QWidget*>(QStringLiteral("captionCloseButton"));
+            QVERIFY(close != nullptr);
+            QVERIFY(testing_support::clickOnOutput(testing_support::onScreen(*close, close->rect().center(), *place_),
+                                                   Qt::LeftButton));
+        } else {
+            QVERIFY(typeKeys({QStringLiteral("Escape")}));
+        }
         QTRY_COMPARE_WITH_TIMEOUT(answerer.seen.size(), 1, 10000);
         QCOMPARE(answerer.seen.first().text, QStringLiteral("是否隐藏到托盘图标？"));
         QTRY_VERIFY_WITH_TIMEOUT(!shownAt(print_), 10000);
@@ -198,6 +228,34 @@ private slots:
     }
 
 private:
+    // A point of the caption that a window draws itself, left of its buttons.
+    static QPoint captionPoint(const QWidget& window, QPoint place)
+    {
+        return testing_support::onScreen(window, QPoint(60, window.contentsRect().top() / 2), place);
+    }
+
+    static bool doubleClick(QPoint point)
+    {
+        return runXdotool(testing_support::movesTo(point) << QStringLiteral("click") << QStringLiteral("--repeat")
+                                                          << QStringLiteral("2") << QStringLiteral("1"));
+    }
+
+    // A box's print: across its text, which nothing else on the screen shows.
+    static testing_support::WindowPrint printOfBox(QWidget& box)
+    {
+        const auto* text = box.findChild<QWidget*>(QStringLiteral("qt_msgbox_label"));
+        return testing_support::printOf(box, text->mapTo(&box, QPoint(0, text->height() / 2)));
+    }
+
+    void chooseCategoryByMouse(int row)
+    {
+        QAbstractItemView* tree = testing_support::categoryTree(*window_);
+        const QPoint onRow = tree->visualRect(tree->model()->index(row, 0)).center();
+        QVERIFY(testing_support::clickOnOutput(testing_support::onScreen(*tree->viewport(), onRow, *place_),
+                                               Qt::LeftButton));
+        QTRY_COMPARE_WITH_TIMEOUT(testing_support::selectedRow(tree), row, 10000);
+    }
+
     // Types the mnemonic of the button asked for (是(&Y), 否(&N)) once the
     // box has the keyboard: a user looks before typing.
     static bool answerFromTheKeyboard(QAbstractButton& button)

@@ -34,8 +34,13 @@ qreal requestedScale()
     return 1.0;
 }
 
-// Under a nested compositor, whose screen the test can read.
-bool onCompositorsScreen() { return qEnvironmentVariableIsSet("TOVELIN_INPUT_DISPLAY"); }
+// Under a nested compositor whose screen the test can read pixel for pixel as
+// a monitor shows it; at a fractional scale mutter's nested backend shrinks
+// what it shows, and what Qt draws for that scale is judged instead.
+bool onCompositorsScreen()
+{
+    return qEnvironmentVariableIsSet("TOVELIN_INPUT_DISPLAY") && !qEnvironmentVariableIsSet("TOVELIN_SCREEN_SHRUNK");
+}
 
 struct Picture
 {
@@ -151,7 +156,9 @@ private slots:
         const QString folder = QStringLiteral(SCREENSHOTS_DIR);
         QVERIFY(QDir().mkpath(folder));
         QVERIFY(shown_.save(QStringLiteral("%1/main-window-%2%3.png")
-                                .arg(folder, onCompositorsScreen() ? QStringLiteral("gnome-wayland-") : QString())
+                                .arg(folder, qEnvironmentVariableIsSet("TOVELIN_INPUT_DISPLAY")
+                                                 ? QStringLiteral("gnome-wayland-")
+                                                 : QString())
                                 .arg(requestedScale())));
         // Where the designed client area starts: below the caption where the window draws its own.
         client_ = window_->contentsRect().topLeft();

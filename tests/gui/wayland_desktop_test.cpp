@@ -318,6 +318,14 @@ private slots:
         QCOMPARE(boxAfter, boxBefore);
         QTRY_COMPARE_WITH_TIMEOUT(compositorScene().windows().size(), 2, 5000);
         QVERIFY(!player_->isFullScreen());
+
+        // A first play leaves the keyboard with the player: Esc, typed to
+        // whichever window weston gave the keyboard, closes it and asks nothing.
+        QTRY_VERIFY_WITH_TIMEOUT(QApplication::activeWindow() == player_, 10000);
+        ModalBoxAnswerer unexpected(QMessageBox::Yes);
+        QVERIFY(testing_support::runXdotool({QStringLiteral("key"), QStringLiteral("Escape")}));
+        QTRY_VERIFY_WITH_TIMEOUT(program_->player().current() == nullptr, 5000);
+        QCOMPARE(unexpected.seen.size(), 0);
         chooseCategoryThroughCompositor(1);
         QCOMPARE(testing_support::shownWindow(*window_)->frame().size(), designed);
     }

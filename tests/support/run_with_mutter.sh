@@ -4,7 +4,7 @@
 # Debian's mutter as a nested Wayland compositor (no Xwayland) in a D-Bus
 # session of its own, its one output of 1280 x 800 logical pixels at <scale>
 # (1, or a fractional scale where the release's mutter offers it) drawn into a
-# window at the top left of a fresh Xvfb screen of the output's pixel size. The
+# window that covers a fresh Xvfb screen from its top left. The
 # program gets XDG_CURRENT_DESKTOP=GNOME, Qt's wayland platform and no DISPLAY;
 # the keyboard that mutter reads is that X server's, which the test types on
 # with xdotool on the display named in TOVELIN_INPUT_DISPLAY, and what mutter
@@ -25,7 +25,20 @@ export XDG_RUNTIME_DIR
 logical_width=1280 logical_height=800
 width=$(awk -v s="$scale" -v w=$logical_width 'BEGIN { printf "%d", w * s + 0.5 }')
 height=$(awk -v s="$scale" -v h=$logical_height 'BEGIN { printf "%d", h * s + 0.5 }')
-export TOVELIN_OUTPUT_SIZE=${width}x${height} TOVELIN_OUTPUT_SCALE=$scale
+export TOVELIN_OUTPUT_SCALE=$scale
+fractional=no
+if [ "${scale%.*}" != "$scale" ] && [ "${scale#*.}" != 0 ]; then
+    fractional=yes
+fi
+# At a whole scale, mutter's window shows the output pixel for pixel. At a
+# fractional one its nested backend draws the output at its size, then shrinks
+# it into a window of the logical size: that window's pixels are then not what
+# a monitor at that scale shows (TOVELIN_SCREEN_SHRUNK tells the tests so).
+screen=${width}x${height}
+if [ $fractional = yes ]; then
+    screen=${logical_width}x${logical_height}
+    export TOVELIN_SCREEN_SHRUNK=1
+fi
 logs=$XDG_RUNTIME_DIR/logs
 mkdir "$logs"
 pids=() test_pid='' sleeper=''
@@ -55,7 +68,7 @@ wait_for() { # <what> <seconds> <command...>
     done
 }
 
-setpriv --pdeathsig TERM -- Xvfb -displayfd 3 -screen 0 "${width}x${height}x24" -nolisten tcp \
+setpriv --pdeathsig TERM -- Xvfb -displayfd 3 -screen 0 "${screen}x24" -nolisten tcp \
     3>"$XDG_RUNTIME_DIR/display" 2>"$logs/xvfb.log" &
 pids+=($!)
 wait_for "Xvfb did not come up" 20 grep -q "^[0-9]" "$XDG_RUNTIME_DIR/display"
@@ -71,7 +84,7 @@ export WAYLAND_DISPLAY=tovelin-test
 # A fractional scale only as GNOME offers it: with the experimental feature on,
 # set here in a settings file of mutter's own.
 mutter_settings=()
-if [ "${scale%.*}" != "$scale" ] && [ "${scale#*.}" != 0 ]; then
+if [ $fractional = yes ]; then
     mkdir -p "$XDG_RUNTIME_DIR/config/glib-2.0/settings"
     printf '[org/gnome/mutter]\nexperimental-features=[%s]\n' "'scale-monitor-framebuffer'" \
         >"$XDG_RUNTIME_DIR/config/glib-2.0/settings/keyfile"
@@ -85,12 +98,16 @@ pids+=($!)
 wait_for "mutter did not come up" 30 test -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY"
 # Its output's window covers the X screen from the top left, so a point of the
 # output is the same pixel of the screen.
-wait_for "mutter's output does not cover the X screen" 20 \
-    sh -c "DISPLAY=$TOVELIN_INPUT_DISPLAY xwininfo -root -children | grep -q ' ${width}x${height}+0+0 '"
+windows_on_screen() { DISPLAY=$TOVELIN_INPUT_DISPLAY xwininfo -root -children | grep -E '^ +0x' || true; }
+deadline=$((SECONDS + 20))
+until windows_on_screen | grep -q " ${screen}+0+0 "; do
+    [ $SECONDS -lt $deadline ] || fail "mutter's output does not cover the X screen: $(windows_on_screen)"
+    sleep 0.05
+done
 # The X server gives the keyboard to the window under the pointer, mutter's;
 # mutter follows pointer warps only once the pointer has moved relatively. The
 # pointer then rests in the bottom right corner, off the windows the tests judge.
-DISPLAY=$TOVELIN_INPUT_DISPLAY xdotool mousemove_relative 1 1 mousemove $((width - 1)) $((height - 1))
+DISPLAY=$TOVELIN_INPUT_DISPLAY xdotool mousemove_relative 1 1 mousemove $((${screen%x*} - 1)) $((${screen#*x} - 1))
 
 export QT_QPA_PLATFORM=wayland XDG_CURRENT_DESKTOP=GNOME XDG_SESSION_TYPE=wayland
 "$@" &

@@ -10,6 +10,7 @@
 #include <QProcess>
 #include <QWidget>
 
+#include <algorithm>
 #include <cstring>
 #include <optional>
 
@@ -29,8 +30,9 @@ inline QImage screenShown()
     return QImage::fromData(grab.readAllStandardOutput(), "PNG").convertToFormat(QImage::Format_RGB32);
 }
 
-// A strip of a window's pixels as Qt paints them: 160 device pixels of one row
-// across the banner, whose text and flames occur nowhere else on the screen.
+// A strip of a window's pixels as Qt paints them: up to 160 device pixels of
+// one row from a given point, which the caller picks where the window shows
+// what nothing else on the screen does (the banner's text, a box's question).
 struct WindowPrint
 {
     QImage strip;
@@ -41,7 +43,7 @@ inline WindowPrint printOf(QWidget& window, QPoint logical)
 {
     const QImage painted = window.grab().toImage().convertToFormat(QImage::Format_RGB32);
     const QPoint device = (QPointF(logical) * painted.devicePixelRatio()).toPoint();
-    return {painted.copy(QRect(device, QSize(160, 1))), device};
+    return {painted.copy(QRect(device, QSize(std::min(160, painted.width() - device.x()), 1))), device};
 }
 
 // The window's top left on the screen, in device pixels, where the screen
@@ -57,6 +59,13 @@ inline std::optional<QPoint> whereShown(const QImage& screen, const WindowPrint&
                 return QPoint(x, y) - print.inWindow;
     }
     return {};
+}
+
+// The pixel of the screen where a point of a widget shows, its window's top
+// left standing at `window` there: what a click of the user's aims at.
+inline QPoint onScreen(const QWidget& widget, QPointF local, QPoint window)
+{
+    return window + (widget.mapTo(widget.window(), local) * widget.devicePixelRatioF()).toPoint();
 }
 
 } // namespace testing_support

@@ -56,8 +56,9 @@ protected:
         QColor ink = palette().color(window()->isActiveWindow() ? QPalette::Active : QPalette::Inactive,
                                      QPalette::WindowText);
         if (lit) {
-            const QColor face = glyph_ == Glyph::Close ? QColor(0xc4, 0x2b, 0x1c)
-                                                      : palette().color(QPalette::Window).darker(isDown() ? 130 : 115);
+            const QColor face = glyph_ == Glyph::Close
+                                    ? QColor(0xc4, 0x2b, 0x1c)
+                                    : palette().color(QPalette::Window).darker(isDown() ? 130 : 115);
             painter.fillRect(rect(), face);
             if (glyph_ == Glyph::Close)
                 ink = Qt::white;
@@ -69,7 +70,8 @@ protected:
         if (glyph_ == Glyph::Close) {
             painter.setRenderHint(QPainter::Antialiasing);
             painter.drawLine(QLineF(glyph.topLeft(), glyph.bottomRight() + QPointF(1, 1)));
-            painter.drawLine(QLineF(QPointF(glyph.right() + 1, glyph.top()), QPointF(glyph.left(), glyph.bottom() + 1)));
+            painter.drawLine(
+                QLineF(QPointF(glyph.right() + 1, glyph.top()), QPointF(glyph.left(), glyph.bottom() + 1)));
         } else {
             painter.drawLine(glyph.bottomLeft(), glyph.bottomRight());
         }

@@ -166,10 +166,12 @@ private slots:
             // has come onto 否 after them, mutter has dealt with them.
             if (!typeKeysThenShift({QStringLiteral("super+Up"), QStringLiteral("alt+F10")}) ||
                 !doubleClick(captionPoint(box, *boxPlace)) ||
-                !runXdotool(testing_support::movesTo(testing_support::onScreen(no, no.rect().center(), *boxPlace))) ||
+                !runXdotool(
+                    testing_support::movesTo(testing_support::onScreen(no, no.rect().center(), *boxPlace))) ||
                 !QTest::qWaitFor([&] { return no.underMouse(); }, 5000))
                 return false;
-            boxAfter = box.isMaximized() || shownAt(boxPrint) != boxPlace ? QSize() : box.frameGeometry().size();
+            boxAfter =
+                box.isMaximized() || shownAt(boxPrint) != boxPlace ? QSize() : box.frameGeometry().size();
             // Its frame's close button answers 否.
             const auto* close = box.findChild<QWidget*>(QStringLiteral("captionCloseButton"));
             return close != nullptr &&
@@ -186,33 +188,45 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(QApplication::activeWindow() == window_, 5000);
     }
 
-    // Last: it leaves the main window minimised. Answered from the keyboard
-    // (Esc, then Enter) or with the mouse (the frame's close button, then 是),
-    // as TOVELIN_CLOSE_ANSWERED_WITH says for the run: without a notification
-    // area, the window leaves the screen either way and stays away.
-    void closingAnsweredYesMinimisesTheWindow()
+    // Last: it leaves the main window minimised, as TOVELIN_WINDOW_LEFT_BY
+    // says for the run: the close question answered 是 from the keyboard (Esc,
+    // then Enter) or with the mouse (the frame's close button, then 是), or
+    // the frame's minimise button. Without a notification area the window
+    // leaves the screen each way, and stays away.
+    void theWindowMinimisedLeavesTheScreen()
     {
         QTRY_VERIFY_WITH_TIMEOUT(QApplication::activeWindow() == window_, 5000);
-        const bool byMouse = qEnvironmentVariable("TOVELIN_CLOSE_ANSWERED_WITH") == QStringLiteral("mouse");
+        const QString way = qEnvironmentVariable("TOVELIN_WINDOW_LEFT_BY");
+        const bool byMouse = way != QStringLiteral("keyboard");
         ModalBoxAnswerer answerer(QMessageBox::Yes, [byMouse](QAbstractButton& yes) {
             if (!yes.window()->isActiveWindow())
                 return false;
             if (!byMouse)
                 return typeKeys({QStringLiteral("Return")});
             const std::optional<QPoint> boxPlace = shownAt(printOfBox(*yes.window()));
-            return boxPlace && testing_support::clickOnOutput(
-                                   testing_support::onScreen(yes, yes.rect().center(), *boxPlace), Qt::LeftButton);
+            return boxPlace &&
+                   testing_support::clickOnOutput(
+                       testing_support::onScreen(yes, yes.rect().center(), *boxPlace), Qt::LeftButton);
         });
-        if (byMouse) {
-            const auto* close = window_->findChild<QWidget*>(QStringLiteral("captionCloseButton"));
-            QVERIFY(close != nullptr);
-            QVERIFY(testing_support::clickOnOutput(testing_support::onScreen(*close, close->rect().center(), *place_),
-                                                   Qt::LeftButton));
-        } else {
+        if (way == QStringLiteral("keyboard")) {
             QVERIFY(typeKeys({QStringLiteral("Escape")}));
+        } else {
+            QVERIFY2(way == QStringLiteral("mouse") || way == QStringLiteral("minimise-button"),
+                     qPrintable(way));
+            const auto* button = window_->findChild<QWidget*>(way == QStringLiteral("mouse")
+                                                                  ? QStringLiteral("captionCloseButton")
+                                                                  : QStringLiteral("captionMinimiseButton"));
+            QVERIFY(button != nullptr);
+            QVERIFY(testing_support::clickOnOutput(
+                testing_support::onScreen(*button, button->rect().center(), *place_), Qt::LeftButton));
         }
-        QTRY_COMPARE_WITH_TIMEOUT(answerer.seen.size(), 1, 10000);
-        QCOMPARE(answerer.seen.first().text, QStringLiteral("是否隐藏到托盘图标？"));
+        if (way == QStringLiteral("minimise-button")) {
+            QTRY_VERIFY_WITH_TIMEOUT(!shownAt(print_), 10000);
+            QCOMPARE(answerer.seen.size(), 0);
+        } else {
+            QTRY_COMPARE_WITH_TIMEOUT(answerer.seen.size(), 1, 10000);
+            QCOMPARE(answerer.seen.first().text, QStringLiteral("是否隐藏到托盘图标？"));
+        }
         QTRY_VERIFY_WITH_TIMEOUT(!shownAt(print_), 10000);
         // A round trip to mutter: it has dealt with every request of the
         // program's until now (one for the keyboard back among them, where
@@ -236,8 +250,9 @@ private:
 
     static bool doubleClick(QPoint point)
     {
-        return runXdotool(testing_support::movesTo(point) << QStringLiteral("click") << QStringLiteral("--repeat")
-                                                          << QStringLiteral("2") << QStringLiteral("1"));
+        return runXdotool(testing_support::movesTo(point)
+                          << QStringLiteral("click") << QStringLiteral("--repeat") << QStringLiteral("2")
+                          << QStringLiteral("1"));
     }
 
     // A box's print: across its text, which nothing else on the screen shows.

@@ -348,13 +348,25 @@ private slots:
             return;
 
         // Closed from its frame's close button, as a user closes it, once a
-        // click on its title bar has brought it in front of the player.
+        // click on its title bar has brought it in front of the player; or,
+        // where TOVELIN_WINDOW_LEFT_BY says so, minimised by its frame's
+        // minimise button, which asks nothing.
         std::optional<QPoint> point;
         QTRY_VERIFY_WITH_TIMEOUT((point = testing_support::uncoveredTitleBarOnOutput(*window_)), 10000);
         QVERIFY(testing_support::clickOnOutput(*point, Qt::LeftButton));
-        QTRY_VERIFY_WITH_TIMEOUT((point = testing_support::closeButtonOnOutput(*window_)), 10000);
+        const bool byMinimiseButton = qEnvironmentVariable("TOVELIN_WINDOW_LEFT_BY") == QStringLiteral("minimise-button");
+        const auto* button = window_->findChild<QWidget*>(byMinimiseButton ? QStringLiteral("captionMinimiseButton")
+                                                                           : QStringLiteral("captionCloseButton"));
+        QVERIFY(button != nullptr);
+        QTRY_VERIFY_WITH_TIMEOUT((point = testing_support::onOutput(*button, button->rect().center())), 10000);
         ModalBoxAnswerer answerer(QMessageBox::Yes, clickThroughCompositor);
         QVERIFY(testing_support::clickOnOutput(*point, Qt::LeftButton));
+        if (byMinimiseButton) {
+            QTRY_COMPARE_WITH_TIMEOUT(compositorScene().windows().size(), 1, 5000);
+            QCOMPARE(answerer.seen.size(), 0);
+            QVERIFY(!window_->isHidden());
+            return;
+        }
         QTRY_COMPARE_WITH_TIMEOUT(answerer.seen.size(), 1, 10000);
         QCOMPARE(answerer.seen.first().text, QStringLiteral("是否隐藏到托盘图标？"));
         QCOMPARE(answerer.seen.first().title, QStringLiteral("选择"));

@@ -72,7 +72,16 @@ for deb in "$program" "$tools"; do
 done
 while read -r binary; do
     file "$binary" | grep -q ', stripped' || fail "not stripped: ${binary#"$out/root"}"
+    # No run path: the system's libraries are found without one.
+    run_path=$(readelf -d "$binary" | grep -E '\((RPATH|RUNPATH)\)' || true)
+    [ -z "$run_path" ] || fail "run path in ${binary#"$out/root"}: $run_path"
 done < <(find "$out/root" -type f \( -perm -u+x -o -name '*.so' \))
+# The metadata names the project's homepage, the one the packages name.
+homepage=$(dpkg-deb -f "$program" Homepage)
+grep -qF "<url type=\"homepage\">$homepage</url>" "$out/root/usr/share/metainfo/$app.metainfo.xml" ||
+    fail "the metadata's homepage is not $homepage"
+# The tools run the same on any architecture's system.
+[ "$(dpkg-deb -f "$tools" Multi-Arch)" = foreign ] || fail "the catalogue tools are not Multi-Arch: foreign"
 
 lintian --fail-on error,warning "$changes" || fail "lintian reports an error or a warning"
 [ $status -eq 0 ] && echo "package: $(basename "$changes"), lintian $(lintian --version | cut -d' ' -f2) without error or warning"

@@ -18,7 +18,35 @@ if [ "$mode" = gnome ]; then
         fi
     done
 fi
-exec xvfb-run -a -s "-screen 0 1280x800x24 -nolisten tcp" bash -c '
+# A display of its own: Xvfb takes a free number itself and says which
+# (-displayfd). xvfb-run -a would look for the first free number, and two runs
+# started side by side could both take it.
+for tool in Xvfb xprop; do
+    if ! command -v "$tool" >/dev/null; then
+        echo "run_with_display.sh: $tool is missing (scripts/setup installs it)" >&2
+        exit 1
+    fi
+done
+unset XAUTHORITY
+display_folder=$(mktemp -d -t tovelin-display.XXXXXX)
+setpriv --pdeathsig TERM -- Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp \
+    3>"$display_folder/number" 2>"$display_folder/xvfb.log" &
+xvfb=$!
+trap 'kill $xvfb 2>/dev/null || true; wait $xvfb 2>/dev/null || true; rm -rf "$display_folder"' EXIT
+trap 'exit 143' TERM INT HUP
+for _ in $(seq 400); do
+    grep -q "^[0-9]" "$display_folder/number" && break
+    kill -0 $xvfb 2>/dev/null || break
+    sleep 0.05
+done
+if ! grep -q "^[0-9]" "$display_folder/number"; then
+    echo "run_with_display.sh: Xvfb did not come up:" >&2
+    cat "$display_folder/xvfb.log" >&2
+    exit 1
+fi
+export DISPLAY=:$(head -n1 "$display_folder/number")
+status=0
+bash -c '
     helpers=()
     stop_helpers() {
         for helper in "${helpers[@]}"; do kill "$helper" 2>/dev/null || true; done
@@ -85,4 +113,5 @@ exec xvfb-run -a -s "-screen 0 1280x800x24 -nolisten tcp" bash -c '
     status=0
     "$@" || status=$?
     exit $status
-' "$mode" "$@"
+' "$mode" "$@" || status=$?
+exit $status

@@ -42,11 +42,15 @@ QUrl ScriptedServer::url(const QString& path) const
 
 QUrl ScriptedServer::refusingUrl()
 {
-    QTcpServer probe;
-    probe.listen(QHostAddress::LocalHost, 0);
-    const quint16 port = probe.serverPort();
-    probe.close();
-    return QUrl(QStringLiteral("http://127.0.0.1:%1/").arg(port));
+    // A port bound and never listened on: a connection to it is refused, and
+    // no other process (a test run beside this one) can take it meanwhile, as
+    // it could a port just closed. Held until the process ends.
+    static QTcpSocket* const reserved = [] {
+        auto* socket = new QTcpSocket;
+        socket->bind(QHostAddress::LocalHost, 0);
+        return socket;
+    }();
+    return QUrl(QStringLiteral("http://127.0.0.1:%1/").arg(reserved->localPort()));
 }
 
 void ScriptedServer::answer(QTcpSocket* socket)

@@ -7,7 +7,6 @@
 
 #include "app/program.h"
 #include "playback/commands/player_host.h"
-#include "tests/fixtures/worked_example.h"
 #include "tests/support/catalogue_views.h"
 #include "tests/support/compositor_input.h"
 #include "tests/support/engine_test_main.h"
@@ -77,17 +76,7 @@ private slots:
         // Its size in Qt's units depends on mutter's layout mode; its scale does not.
         QTRY_COMPARE(QGuiApplication::primaryScreen()->devicePixelRatio(), scale);
 
-        std::string catalogue = fixtures::workedExamplePage();
-        QStringList watchPages;
-        for (int i = 1; i <= 5; ++i) {
-            const QUrl address = server_.url(QStringLiteral("/a%1").arg(i));
-            catalogue.replace(catalogue.find("A" + std::to_string(i)), 2, address.toString().toStdString());
-            watchPages.append(address.path());
-        }
-        QVERIFY(testing_support::serveVideoPage(server_, watchPages));
-        testing_support::ScriptedReply page;
-        page.body = QByteArray::fromStdString(catalogue);
-        server_.script(QStringLiteral("/"), page);
+        QVERIFY(testing_support::serveWorkedExampleThatPlays(server_));
 
         program_ = std::make_unique<app::Program>(state_, app::FixedAddresses{server_.url(), {}, {}, {}});
         window_ = &program_->window();

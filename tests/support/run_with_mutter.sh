@@ -110,21 +110,8 @@ done
 DISPLAY=$TOVELIN_INPUT_DISPLAY xdotool mousemove_relative 1 1 mousemove $((${screen%x*} - 1)) $((${screen#*x} - 1))
 
 export QT_QPA_PLATFORM=wayland XDG_CURRENT_DESKTOP=GNOME XDG_SESSION_TYPE=wayland
-"$@" &
-test_pid=$!
-# A test that still runs after TOVELIN_HANG_SECONDS waits for something that
-# will not come: before it is ended, where each of its threads stands is written out.
-sleep "${TOVELIN_HANG_SECONDS:-200}" &
-sleeper=$!
-finished=
-wait -n -p finished "$test_pid" "$sleeper" || true
-if [ "$finished" != "$test_pid" ]; then
-    echo "run_with_mutter.sh: the test still runs after ${TOVELIN_HANG_SECONDS:-200} s; its threads:" >&2
-    gdb -batch -p "$test_pid" -ex 'thread apply all bt' 2>&1 | grep -E '^(Thread|#)' >&2 || true
-    fail "the test hangs" 124
-fi
-kill "$sleeper" 2>/dev/null || true
+# shellcheck source=watch_for_hang.sh
+source "$(dirname "$0")/watch_for_hang.sh"
 status=0
-wait "$test_pid" || status=$?
-test_pid=
+run_watched "$@" || status=$?
 exit $status

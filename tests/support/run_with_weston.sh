@@ -101,26 +101,12 @@ until cursor_in_middle; do
     sleep 0.05
 done
 
-# In the background, so that a signal to this script ends the wait at once.
-"$@" &
-test_pid=$!
-# A test that still runs after TOVELIN_HANG_SECONDS (by default well inside
-# CTest's limit) waits for something that will not come, where a nested event
-# loop or a blocking read has no limit of its own: before it is ended, where
-# each of its threads stands and what the compositor shows are written out.
-sleep "${TOVELIN_HANG_SECONDS:-200}" &
-sleeper=$!
-finished=
-wait -n -p finished "$test_pid" "$sleeper" || true
-if [ "$finished" != "$test_pid" ]; then
-    echo "run_with_weston.sh: the test still runs after ${TOVELIN_HANG_SECONDS:-200} s; its threads:" >&2
-    gdb -batch -p "$test_pid" -ex 'thread apply all bt' 2>&1 | grep -E '^(Thread|#)' >&2 || true
-    echo "run_with_weston.sh: what weston shows:" >&2
-    timeout 10 weston-debug scene-graph >&2 || true
-    fail "the test hangs" 124
-fi
-kill "$sleeper" 2>/dev/null || true
+describe_desktop() {
+    echo "run_with_weston.sh: what weston shows:"
+    timeout 10 weston-debug scene-graph
+}
+# shellcheck source=watch_for_hang.sh
+source "$(dirname "$0")/watch_for_hang.sh"
 status=0
-wait "$test_pid" || status=$?
-test_pid=
+run_watched "$@" || status=$?
 [ $status -eq 0 ] || fail "the test failed" $status

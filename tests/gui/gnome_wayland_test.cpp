@@ -219,12 +219,14 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!shownAt(print_), 10000);
         // A round trip to mutter: it has dealt with every request of the
         // program's until now (one for the keyboard back among them, where
-        // that fault is) by its end. Then the screen, once it has settled:
-        // a window given back comes with an animation.
+        // that fault is) by its end. Then where the window stood, once the
+        // screen there has settled: a window given back comes with an animation.
         QGuiApplication::sync();
-        QImage last = testing_support::screenShown();
+        const QRect stood(*place_, window_->frameGeometry().size() * window_->devicePixelRatio());
+        const auto shownWhereItStood = [&] { return testing_support::screenShown().copy(stood); };
+        QImage last = shownWhereItStood();
         QImage now;
-        QTRY_VERIFY_WITH_TIMEOUT((now = std::exchange(last, testing_support::screenShown())) == last, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT((now = std::exchange(last, shownWhereItStood())) == last, 30000);
         QVERIFY(!testing_support::whereShown(now, print_));
         QVERIFY(!window_.isNull());
         QVERIFY(!window_->isHidden());

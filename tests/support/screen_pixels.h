@@ -27,7 +27,7 @@ inline QImage screenShown()
     grab.start(QStringLiteral(TOVELIN_SCREEN_GRAB), QStringList());
     if (!grab.waitForFinished(10000) || grab.exitStatus() != QProcess::NormalExit || grab.exitCode() != 0)
         return {};
-    return QImage::fromData(grab.readAllStandardOutput(), "PNG").convertToFormat(QImage::Format_RGB32);
+    return QImage::fromData(grab.readAllStandardOutput(), "BMP").convertToFormat(QImage::Format_RGB32);
 }
 
 // A strip of a window's pixels as Qt paints them: up to 160 device pixels of

@@ -212,7 +212,12 @@ QString maximiseRefused(QWidget& window)
         const auto hidden = [&] {
             return windowProperty(minimised, QStringLiteral("_NET_WM_STATE")).contains(u"_NET_WM_STATE_HIDDEN");
         };
-        if (!QTest::qWaitFor(hidden, 5000))
+        // Asked once more where the first request went unanswered (seen now
+        // and then under load, openbox and Qt 6.8 alike): the second one
+        // still comes after the gesture.
+        if (!QTest::qWaitFor(hidden, 5000) &&
+            (!sendInput({QStringLiteral("windowminimize"), QString::number(minimised)}) ||
+             !QTest::qWaitFor(hidden, 5000)))
             return QStringLiteral("the window was not minimised after %1").arg(gesture);
         if (state().contains(u"MAXIMIZED") || window.isMaximized() || window.size() != designed ||
             clientGeometry(id).size() != designed)

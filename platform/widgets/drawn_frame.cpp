@@ -197,9 +197,10 @@ private:
     CaptionButton* minimise_ = nullptr;
 };
 
-} // namespace
-
+// Whether Qt, not the desktop, would frame this program's windows.
 bool qtFramesWindows() { return QGuiApplication::platformName().startsWith(QStringLiteral("wayland")); }
+
+} // namespace
 
 void drawOwnFrame(QWidget& window, CaptionButtons buttons)
 {

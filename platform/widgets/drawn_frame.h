@@ -14,15 +14,12 @@ namespace platform {
 
 enum class CaptionButtons { MinimiseAndClose, CloseOnly };
 
-// Whether Qt, not the desktop, would frame this program's windows.
-bool qtFramesWindows();
-
-// Where qtFramesWindows(), gives a top-level widget that is not yet shown a
-// frame of its own: a border and a caption with the window's icon, its title
-// and the buttons asked for; a drag on the caption moves the window. The
-// window's contents margins then hold the frame: its contents belong inside
-// contentsRect(), and its fixed size grows by those margins. Elsewhere the
-// window is left as it is, its margins zero.
+// On Wayland, gives a top-level widget that is not yet shown a frame of its
+// own: a border and a caption with the window's icon, its title and the
+// buttons asked for; a drag on the caption moves the window. The window's
+// contents margins then hold the frame: its contents belong inside
+// contentsRect(), and a fixed size set after this call is to include the
+// margins. Elsewhere the window is left as it is, its margins zero.
 void drawOwnFrame(QWidget& window, CaptionButtons buttons);
 
 } // namespace platform

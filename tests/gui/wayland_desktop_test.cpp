@@ -280,8 +280,18 @@ private slots:
             QWidget& box = *no.window();
             if (!boxBefore) {
                 const std::optional<testing_support::ShownWindow> shown = testing_support::shownWindow(box);
-                if (!shown || !testing_support::uncoveredTitleBarOnOutput(box))
+                if (!shown)
                     return false;
+                // Weston now and then stacks the main window over the box,
+                // its caption included: a click on the box's uncovered edge
+                // brings it to the front, as a user would.
+                if (!testing_support::uncoveredTitleBarOnOutput(box)) {
+                    if (const std::optional<QPoint> edge = testing_support::uncoveredEdgeOnOutput(box)) {
+                        logStep(QStringLiteral("raising the box by its edge at %1,%2").arg(edge->x()).arg(edge->y()));
+                        testing_support::clickOnOutput(*edge, Qt::LeftButton);
+                    }
+                    return false;
+                }
                 boxBefore = shown->frame().size();
                 boxButtons = drawnCaptionButtons(box);
                 if (!askToMaximise(box))

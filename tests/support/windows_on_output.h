@@ -69,7 +69,8 @@ inline std::optional<ShownWindow> shownWindow(const QWidget& widget)
         return {};
     const QMargins frameMargins = widget.window()->windowHandle()->frameMargins();
     // A window that draws its own frame keeps it in its contents margins.
-    const int captionHeight = frameMargins.top() > 0 ? frameMargins.top() : widget.window()->contentsRect().top();
+    const int captionHeight =
+        frameMargins.top() > 0 ? frameMargins.top() : widget.window()->contentsRect().top();
     return ShownWindow{std::move(scene), index, frameMargins, captionHeight};
 }
 
@@ -112,6 +113,20 @@ inline std::optional<QPoint> uncoveredTitleBarOnOutput(const QWidget& window)
         return {};
     for (int x = shown->frame().left() + 10; x < shown->frame().right() - kTitleBarButtonsWidth; x += 10)
         if (const std::optional<QPoint> point = shown->ifUncovered(QPoint(x, shown->titleBarMiddle())))
+            return point;
+    return {};
+}
+
+// A point of a window's left edge, the border of its frame (three pixels wide
+// in Qt's frame and in the one the program draws), that no window above it
+// covers: a click there brings the window to the front and presses nothing.
+inline std::optional<QPoint> uncoveredEdgeOnOutput(const QWidget& window)
+{
+    const std::optional<ShownWindow> shown = shownWindow(window);
+    if (!shown)
+        return {};
+    for (int y = shown->frame().top(); y <= shown->frame().bottom(); ++y)
+        if (const std::optional<QPoint> point = shown->ifUncovered(QPoint(shown->frame().left() + 1, y)))
             return point;
     return {};
 }

@@ -16,8 +16,10 @@
 
 #include <QApplication>
 #include <QMenu>
+#include <QPixmap>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QWebEnginePage>
 #include <QWebEngineView>
 #include <QtTest>
@@ -52,6 +54,18 @@ QList<int> numbers(const QString& text)
     return values;
 }
 
+// The window's own area where the screen shows it, without its frame.
+QRect clientOnScreen(WId window)
+{
+    const QString info = run(QStringLiteral("xwininfo"), {QStringLiteral("-id"), QString::number(window)});
+    const auto field = [&](const char* label) {
+        const QRegularExpressionMatch match =
+            QRegularExpression(QString::fromLatin1(label) + QStringLiteral(":\\s+(-?\\d+)")).match(info);
+        return match.captured(1).toInt();
+    };
+    return {field("Absolute upper-left X"), field("Absolute upper-left Y"), field("Width"), field("Height")};
+}
+
 // The window with the frame the window manager put around it; empty until the
 // window manager has framed it.
 QRect outerGeometry(WId window)
@@ -59,15 +73,7 @@ QRect outerGeometry(WId window)
     const QList<int> extents = numbers(windowProperty(window, QStringLiteral("_NET_FRAME_EXTENTS")));
     if (extents.size() != 4)
         return {};
-    const QString info = run(QStringLiteral("xwininfo"), {QStringLiteral("-id"), QString::number(window)});
-    const auto field = [&](const char* label) {
-        const QRegularExpressionMatch match =
-            QRegularExpression(QString::fromLatin1(label) + QStringLiteral(":\\s+(-?\\d+)")).match(info);
-        return match.captured(1).toInt();
-    };
-    const QRect client(field("Absolute upper-left X"), field("Absolute upper-left Y"), field("Width"),
-                       field("Height"));
-    return client.adjusted(-extents[0], -extents[2], extents[1], extents[3]);
+    return clientOnScreen(window).adjusted(-extents[0], -extents[2], extents[1], extents[3]);
 }
 
 QRect clientGeometry(WId window)
@@ -157,6 +163,12 @@ bool clickThroughX(QAbstractButton& button)
     return clickAt(button.mapToGlobal(button.rect().center()));
 }
 
+// The colour the screen shows at a point, as the user sees it.
+QColor shownAt(QPoint at)
+{
+    return QGuiApplication::primaryScreen()->grabWindow(0, at.x(), at.y(), 1, 1).toImage().pixelColor(0, 0);
+}
+
 bool centredIn(const QRect& outer, const QRect& area)
 {
     const QPoint offset = outer.center() - area.center();
@@ -219,8 +231,18 @@ QString maximiseRefused(QWidget& window)
             (!sendInput({QStringLiteral("windowminimize"), QString::number(minimised)}) ||
              !QTest::qWaitFor(hidden, 5000)))
             return QStringLiteral("the window was not minimised after %1").arg(gesture);
-        if (state().contains(u"MAXIMIZED") || window.isMaximized() || window.size() != designed ||
-            clientGeometry(id).size() != designed)
+        if (!sendInput({QStringLiteral("windowactivate"), QString::number(id)}) ||
+            !QTest::qWaitFor([&] { return !hidden() && activeWindow() == id; }, 5000))
+            return QStringLiteral("the window did not come back after %1").arg(gesture);
+        // Read once it is shown again, as the user finds it: a maximised window
+        // comes back maximised and stays so, while what a hidden box reports is
+        // the window manager's own business, and Qt hears of the return a
+        // moment after the window manager has told it.
+        const auto asDesigned = [&] {
+            return !state().contains(u"MAXIMIZED") && !window.isMaximized() && window.size() == designed &&
+                   clientGeometry(id).size() == designed;
+        };
+        if (!QTest::qWaitFor(asDesigned, 3000))
             return QStringLiteral("%1 maximised the window: %2; Qt %3 %4×%5, X %6×%7, designed %8×%9")
                 .arg(gesture, state(),
                      window.isMaximized() ? QStringLiteral("maximised") : QStringLiteral("normal"))
@@ -230,9 +252,6 @@ QString maximiseRefused(QWidget& window)
                 .arg(clientGeometry(id).height())
                 .arg(designed.width())
                 .arg(designed.height());
-        if (!sendInput({QStringLiteral("windowactivate"), QString::number(id)}) ||
-            !QTest::qWaitFor([&] { return !hidden() && activeWindow() == id; }, 5000))
-            return QStringLiteral("the window did not come back after %1").arg(gesture);
     }
     return {};
 }
@@ -345,9 +364,9 @@ private slots:
         QFETCH(int, answer);
         QFETCH(bool, fullScreenBefore);
         testing_support::ScriptedReply page;
-        page.body =
-            "<html><body style='margin:0'><button style='width:100vw;height:100vh' "
-            "onclick='document.documentElement.requestFullscreen()'>full screen</button></body></html>";
+        page.body = "<html><body style='margin:0'><button style='width:100vw;height:100vh;border:0;"
+                    "background:rgb(0,160,0)' aria-label='full screen' "
+                    "onclick='document.documentElement.requestFullscreen()'></button></body></html>";
         server_.script(QStringLiteral("/a1"), page);
         QWidget* player = play(QMessageBox::StandardButton(answer));
         auto* browser = player->findChild<QWebEngineView*>();
@@ -362,25 +381,29 @@ private slots:
             QTRY_VERIFY_WITH_TIMEOUT(centredIn(outerGeometry(id), workArea()), 5000);
         const QRect before = clientGeometry(id);
 
-        // A page may ask only after a gesture of the user's: a real click in the view.
+        // A page may ask only after a gesture of the user's: a real click, through
+        // the X server, on the button once the screen shows it. A click made as
+        // soon as the page had loaded now and then went unanswered under load:
+        // a user clicks what is drawn, not what has loaded.
         QSignalSpy asked(browser->page(), &QWebEnginePage::fullScreenRequested);
-        QTRY_VERIFY(browser->focusProxy() != nullptr);
-        QTest::mouseClick(browser->focusProxy(), Qt::LeftButton, {}, browser->rect().center());
+        const QPoint middle = clientOnScreen(id).topLeft() + browser->mapTo(player, browser->rect().center());
+        QTRY_COMPARE_WITH_TIMEOUT(shownAt(middle), QColor(0, 160, 0), 10000);
+        QVERIFY(clickAt(middle));
         QTRY_COMPARE_WITH_TIMEOUT(asked.size(), 1, 5000);
         QTRY_VERIFY_WITH_TIMEOUT(state().contains(u"_NET_WM_STATE_FULLSCREEN"), 5000);
         QTRY_COMPARE_WITH_TIMEOUT(clientGeometry(id), screen, 5000);
 
-        // Esc leaves the page's full screen, back to the state before, and keeps the player open.
-        player->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(player));
-        QTest::keyClick(player, Qt::Key_Escape);
+        // Esc, typed to the player that the click gave the keyboard to, leaves
+        // the page's full screen, back to the state before, and keeps the player open.
+        QTRY_COMPARE_WITH_TIMEOUT(activeWindow(), id, 5000);
+        QVERIFY(pressKey(QStringLiteral("Escape")));
         QTRY_COMPARE_WITH_TIMEOUT(asked.size(), 2, 5000);
         QTRY_COMPARE_WITH_TIMEOUT(state().contains(u"_NET_WM_STATE_FULLSCREEN"), fullScreenBefore, 5000);
         QTRY_COMPARE_WITH_TIMEOUT(clientGeometry(id), before, 5000);
         QVERIFY(program_->player().current() != nullptr);
 
         // Now Esc closes it.
-        QTest::keyClick(player, Qt::Key_Escape);
+        QVERIFY(pressKey(QStringLiteral("Escape")));
         QTRY_VERIFY(program_->player().current() == nullptr);
     }
 

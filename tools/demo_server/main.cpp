@@ -36,7 +36,11 @@ QHttpServerResponse serve(const QDir& site, const QString& path, quint16 port)
         return QHttpServerResponse(QHttpServerResponder::StatusCode::NotFound);
     if (relative == u"index.html")
         return QHttpServerResponse("text/html; charset=gbk", withOrigin(file.readAll(), port));
-    QByteArray mime = QMimeDatabase().mimeTypeForFile(file.fileName()).name().toLatin1();
+    // By the name alone: what the content looks like to this system's MIME
+    // database differs from release to release, and the site's pages without
+    // an extension are pages all the same.
+    QByteArray mime =
+        QMimeDatabase().mimeTypeForFile(file.fileName(), QMimeDatabase::MatchExtension).name().toLatin1();
     if (mime == "application/octet-stream" || mime == "text/plain")
         mime = "text/html; charset=utf-8";
     return QHttpServerResponse(mime, file.readAll());

@@ -138,15 +138,23 @@ private slots:
         const QSize deviceSize = (QSizeF(window_->size()) * requestedScale()).toSize();
         if (onCompositorsScreen()) {
             // The screen's own pixels where the compositor shows the window,
-            // once they have settled (it zooms a new window in).
+            // once they have settled (it zooms a new window in) and show the
+            // titles listed: two reads alike can both still hold a frame from
+            // before the list was filled, while the compositor or the program
+            // falls behind under load.
             const auto print =
                 testing_support::printOf(*window_, window_->contentsRect().topLeft() + QPoint(150, 12));
+            const QRect firstRow = list->visualRect(list->model()->index(0, 0));
+            const auto listed = testing_support::printOf(
+                *window_, list->viewport()->mapTo(window_, QPoint(firstRow.left(), firstRow.center().y())));
             QImage before;
             const auto settled = [&] {
                 const QImage screen = testing_support::screenShown();
                 const std::optional<QPoint> at = testing_support::whereShown(screen, print);
                 QImage now = at ? screen.copy(QRect(*at, deviceSize)) : QImage();
-                return !now.isNull() && std::exchange(before, now) == now;
+                return !now.isNull() &&
+                       now.copy(QRect(listed.inWindow, listed.strip.size())) == listed.strip &&
+                       std::exchange(before, now) == now;
             };
             QTRY_VERIFY_WITH_TIMEOUT(settled(), 10000);
             shown_ = before;

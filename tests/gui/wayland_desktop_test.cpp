@@ -282,8 +282,11 @@ private slots:
             QWidget& box = *no.window();
             if (!boxBefore) {
                 const std::optional<testing_support::ShownWindow> shown = testing_support::shownWindow(box);
-                if (!shown)
+                if (!shown) {
+                    logStep(QStringLiteral("the box is not on the output yet: %1")
+                                .arg(describe(compositorScene())));
                     return false;
+                }
                 // Weston now and then stacks the main window over the box,
                 // its caption included: a click on the box's uncovered edge
                 // brings it to the front, as a user would.
@@ -293,6 +296,8 @@ private slots:
                                     .arg(edge->x())
                                     .arg(edge->y()));
                         testing_support::clickOnOutput(*edge, Qt::LeftButton);
+                    } else {
+                        logStep(QStringLiteral("the box is covered whole: %1").arg(describe(shown->scene)));
                     }
                     return false;
                 }
@@ -304,7 +309,16 @@ private slots:
             // The pointer's arrival on a button of the box, which the compositor
             // sends after the gestures: they have been dealt with by then.
             const std::optional<QPoint> onNo = testing_support::onOutput(no, no.rect().center());
-            if (!onNo || !testing_support::moveOnOutput(*onNo) ||
+            if (!onNo) {
+                logStep(QStringLiteral("after the gestures '%1' is not on the output uncovered: %2")
+                            .arg(no.text(), describe(compositorScene())));
+                return false;
+            }
+            logStep(QStringLiteral("after the gestures, pointing at '%1' at %2,%3")
+                        .arg(no.text())
+                        .arg(onNo->x())
+                        .arg(onNo->y()));
+            if (!testing_support::moveOnOutput(*onNo) ||
                 !QTest::qWaitFor([&] { return no.underMouse(); }, 5000))
                 return false;
             if (!boxAfter) {

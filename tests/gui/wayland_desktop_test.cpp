@@ -105,6 +105,20 @@ bool clickThroughCompositor(QAbstractButton& button)
     return false;
 }
 
+// Weston now and then stacks the main window over a box, its caption
+// included, before the gestures and after them alike: a click on the box's
+// uncovered edge brings it to the front, as a user would.
+void raiseByItsEdge(const QWidget& box)
+{
+    if (const std::optional<QPoint> edge = testing_support::uncoveredEdgeOnOutput(box)) {
+        logStep(QStringLiteral("raising the box by its edge at %1,%2").arg(edge->x()).arg(edge->y()));
+        testing_support::clickOnOutput(*edge, Qt::LeftButton);
+    } else {
+        logStep(QStringLiteral("the box is not on the output, or covered whole: %1")
+                    .arg(describe(compositorScene())));
+    }
+}
+
 // The names of the buttons that a window's frame offers, where the window
 // draws its frame itself; empty where Qt draws it.
 QStringList drawnCaptionButtons(const QWidget& window)
@@ -287,18 +301,8 @@ private slots:
                                 .arg(describe(compositorScene())));
                     return false;
                 }
-                // Weston now and then stacks the main window over the box,
-                // its caption included: a click on the box's uncovered edge
-                // brings it to the front, as a user would.
                 if (!testing_support::uncoveredTitleBarOnOutput(box)) {
-                    if (const std::optional<QPoint> edge = testing_support::uncoveredEdgeOnOutput(box)) {
-                        logStep(QStringLiteral("raising the box by its edge at %1,%2")
-                                    .arg(edge->x())
-                                    .arg(edge->y()));
-                        testing_support::clickOnOutput(*edge, Qt::LeftButton);
-                    } else {
-                        logStep(QStringLiteral("the box is covered whole: %1").arg(describe(shown->scene)));
-                    }
+                    raiseByItsEdge(box);
                     return false;
                 }
                 boxBefore = shown->frame().size();
@@ -310,8 +314,7 @@ private slots:
             // sends after the gestures: they have been dealt with by then.
             const std::optional<QPoint> onNo = testing_support::onOutput(no, no.rect().center());
             if (!onNo) {
-                logStep(QStringLiteral("after the gestures '%1' is not on the output uncovered: %2")
-                            .arg(no.text(), describe(compositorScene())));
+                raiseByItsEdge(box);
                 return false;
             }
             logStep(QStringLiteral("after the gestures, pointing at '%1' at %2,%3")
@@ -326,7 +329,11 @@ private slots:
                 boxAfter = shown && !box.isMaximized() ? shown->frame().size() : QSize();
             }
             const std::optional<QPoint> close = testing_support::closeButtonOnOutput(box);
-            return close && testing_support::clickOnOutput(*close, Qt::LeftButton);
+            if (!close) {
+                raiseByItsEdge(box);
+                return false;
+            }
+            return testing_support::clickOnOutput(*close, Qt::LeftButton);
         });
         if (QTest::currentTestFailed())
             return;

@@ -60,6 +60,14 @@ std::optional<QPoint> shownAt(const testing_support::WindowPrint& print)
     return screen.isNull() ? std::nullopt : testing_support::whereShown(screen, print);
 }
 
+// Whether the screen, read, shows the window nowhere: a screen that could not
+// be read shows nothing, which is not the window gone.
+bool shownNowhere(const testing_support::WindowPrint& print)
+{
+    const QImage screen = testing_support::screenShown();
+    return !screen.isNull() && !testing_support::whereShown(screen, print);
+}
+
 } // namespace
 
 class GnomeWaylandTest : public QObject
@@ -210,23 +218,31 @@ private slots:
                 testing_support::onScreen(*button, button->rect().center(), *place_), Qt::LeftButton));
         }
         if (way == QStringLiteral("minimise-button")) {
-            QTRY_VERIFY_WITH_TIMEOUT(!shownAt(print_), 10000);
+            QTRY_VERIFY_WITH_TIMEOUT(shownNowhere(print_), 10000);
             QCOMPARE(answerer.seen.size(), 0);
         } else {
             QTRY_COMPARE_WITH_TIMEOUT(answerer.seen.size(), 1, 10000);
             QCOMPARE(answerer.seen.first().text, QStringLiteral("是否隐藏到托盘图标？"));
         }
-        QTRY_VERIFY_WITH_TIMEOUT(!shownAt(print_), 10000);
-        // A round trip to mutter: it has dealt with every request of the
-        // program's until now (one for the keyboard back among them, where
-        // that fault is) by its end. Then where the window stood, once the
-        // screen there has settled: a window given back comes with an animation.
+        // Where it stays, what Qt holds of it says whether the program asked
+        // for it to go, or the compositor kept it or gave it back.
+        QTRY_VERIFY2_WITH_TIMEOUT(shownNowhere(print_),
+                                  qPrintable(QStringLiteral("still shown; Qt holds it %1, %2")
+                                                 .arg(window_->isMinimized() ? "minimised" : "not minimised",
+                                                      window_->isActiveWindow() ? "active" : "inactive")),
+                                  10000);
+        // What the program has asked of mutter until now goes out (an
+        // activation as the keyboard came back among it, where that fault
+        // is; Qt's sync flushes, it waits for no answer). Then where the
+        // window stood, once the screen there has settled: a window given
+        // back comes with an animation.
         QGuiApplication::sync();
         const QRect stood(*place_, window_->frameGeometry().size() * window_->devicePixelRatio());
         const auto shownWhereItStood = [&] { return testing_support::screenShown().copy(stood); };
         QImage last = shownWhereItStood();
         QImage now;
-        QTRY_VERIFY_WITH_TIMEOUT((now = std::exchange(last, shownWhereItStood())) == last, 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(!(now = std::exchange(last, shownWhereItStood())).isNull() && now == last,
+                                 30000);
         QVERIFY(!testing_support::whereShown(now, print_));
         QVERIFY(!window_.isNull());
         QVERIFY(!window_->isHidden());

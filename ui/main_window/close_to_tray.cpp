@@ -2,6 +2,7 @@
 // the tray icon brings it back.
 
 #include "platform/widgets/message_box.h"
+#include "platform/widgets/minimise_after_box.h"
 #include "platform/widgets/window_tray_icon.h"
 #include "ui/main_window/main_window.h"
 #include "ui/main_window/pictures.h"
@@ -20,7 +21,7 @@ bool MainWindow::OnMainWindowQueryClose()
     } else {
         // Without a notification area a hidden window could never be shown
         // again, so it goes to the taskbar instead.
-        showMinimized();
+        platform::minimiseAfterItsBox(this);
     }
     return false;
 }

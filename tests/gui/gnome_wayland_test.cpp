@@ -68,6 +68,36 @@ bool shownNowhere(const testing_support::WindowPrint& print)
     return !screen.isNull() && !testing_support::whereShown(screen, print);
 }
 
+// Qt 6.4's Wayland platform asks the compositor to activate the focus window
+// each time the focus moves within it; asked for after the window's
+// minimise, that activation can bring the window back, as the compositor
+// pleases. Counts such moves within a window once it was asked to minimise.
+class FocusMovesAfterMinimise : public QObject
+{
+public:
+    explicit FocusMovesAfterMinimise(QWidget& window) : window_(window)
+    {
+        window.installEventFilter(this);
+        connect(qApp, &QGuiApplication::focusObjectChanged, this, [this] {
+            if (minimised_ && QGuiApplication::focusWindow() == window_.windowHandle())
+                ++moves;
+        });
+    }
+    ~FocusMovesAfterMinimise() override { window_.removeEventFilter(this); }
+
+    int moves = 0;
+
+private:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        minimised_ = minimised_ || (event->type() == QEvent::WindowStateChange && window_.isMinimized());
+        return false;
+    }
+
+    QWidget& window_;
+    bool minimised_ = false;
+};
+
 } // namespace
 
 class GnomeWaylandTest : public QObject
@@ -205,6 +235,7 @@ private slots:
                    testing_support::clickOnOutput(
                        testing_support::onScreen(yes, yes.rect().center(), *boxPlace), Qt::LeftButton);
         });
+        const FocusMovesAfterMinimise focusMoves(*window_);
         if (way == QStringLiteral("keyboard")) {
             QVERIFY(typeKeys({QStringLiteral("Escape")}));
         } else {
@@ -244,6 +275,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!(now = std::exchange(last, shownWhereItStood())).isNull() && now == last,
                                  30000);
         QVERIFY(!testing_support::whereShown(now, print_));
+        QCOMPARE(focusMoves.moves, 0);
         QVERIFY(!window_.isNull());
         QVERIFY(!window_->isHidden());
     }

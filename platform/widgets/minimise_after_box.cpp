@@ -88,7 +88,8 @@ private:
 
 void minimiseAfterItsBox(QWidget* window)
 {
-    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")) && window->windowHandle() != nullptr)
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")) &&
+        window->windowHandle() != nullptr)
         new MinimiseAfterBox(window);
     else
         window->showMinimized();

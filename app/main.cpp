@@ -7,7 +7,6 @@
 
 int main(int argc, char** argv)
 {
-    app::prepareApplication();
     QApplication application(argc, argv);
     catalogue::ProgramState state;
     int status = 0;

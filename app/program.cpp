@@ -14,8 +14,6 @@
 
 namespace app {
 
-void prepareApplication() { QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts); }
-
 Program::Program(catalogue::ProgramState& state, FixedAddresses addresses, QStringList playerModuleFolders,
                  QObject* parent)
     : QObject(parent), state_(state), addresses_(std::move(addresses)),

@@ -14,10 +14,6 @@ class QApplication;
 
 namespace app {
 
-// What must be set before the application object exists: the player's web
-// engine, loaded only when first needed, relies on it.
-void prepareApplication();
-
 // The main window with every handler bound to its event, as the program runs
 // it: the window's own handlers, the start-up gate on its created event, the
 // title list on the tree's selection and the play command on the list's

@@ -95,7 +95,6 @@ qint64 playUntilLoaded(ui::MainWindow& window, app::Program& program, const QEla
 
 int main(int argc, char** argv)
 {
-    app::prepareApplication();
     QApplication application(argc, argv);
     const QString mode = application.arguments().value(2);
     if (mode != u"cold" && mode != u"warm" && mode != u"idle") {

@@ -12,7 +12,6 @@
 
 int main(int argc, char** argv)
 {
-    app::prepareApplication();
     QApplication application(argc, argv);
     app::FixedAddresses addresses = app::builtInAddresses();
     addresses.catalogue = QUrl(application.arguments().value(1));

@@ -3,6 +3,7 @@
 #include "platform/core/web_engine_sandbox.h"
 #include "platform/widgets/after_repaints.h"
 #include "platform/widgets/bring_to_user.h"
+#include "platform/widgets/graphics_sharing.h"
 #include "platform/widgets/message_box.h"
 
 #include <QCoreApplication>
@@ -88,6 +89,8 @@ PlayerFactory* PlayerHost::factory()
                      .arg(file, id, QStringLiteral(TOVELIN_PLAYER_FACTORY_IID));
         return nullptr;
     }
+    // The engine's libraries look for the shared context as they load.
+    platform::shareGraphicsContexts();
     auto* factory = qobject_cast<PlayerFactory*>(loader_.instance());
     if (factory == nullptr)
         error_ = QStringLiteral("%1 无法加载：%2").arg(file, loader_.errorString());
@@ -128,24 +131,47 @@ void PlayerHost::warmUp()
     if (warmUp_ != WarmUp::NotAsked)
         return;
     warmUp_ = WarmUp::Pending;
-    // After the repaints: the engine's start stalls this thread for a moment,
-    // which the user must not see between a click and its selection.
-    platform::runAfterPendingRepaints(this, [this] { startWarmPage(); });
+    // After the repaints: the engine's start stalls this thread, which the
+    // user must not see between a click and its selection. Its three costly
+    // steps (the GL driver behind the shared context, the module's libraries,
+    // the engine's own start) each wait for what was posted before them, so
+    // that input, timers and repaints are served between them.
+    platform::runAfterPendingRepaints(this, [this] { warmUpStep(&PlayerHost::shareGraphics); });
+}
+
+void PlayerHost::warmUpStep(void (PlayerHost::*step)())
+{
+    // A play since the last step has done the rest.
+    if (warmUp_ == WarmUp::Pending)
+        (this->*step)();
+}
+
+void PlayerHost::shareGraphics()
+{
+    // The engine would end the program as it starts. The play refuses too,
+    // and says why; a mere selection says nothing.
+    if (platform::webEngineWouldEndThisProcess()) {
+        warmUp_ = WarmUp::Over;
+        return;
+    }
+    platform::shareGraphicsContexts();
+    platform::runAfterPendingRepaints(this, [this] { warmUpStep(&PlayerHost::loadModule); });
+}
+
+void PlayerHost::loadModule()
+{
+    if (factory() == nullptr) {
+        warmUp_ = WarmUp::Over;
+        return;
+    }
+    platform::runAfterPendingRepaints(this, [this] { warmUpStep(&PlayerHost::startWarmPage); });
 }
 
 void PlayerHost::startWarmPage()
 {
-    if (warmUp_ != WarmUp::Pending)
-        return;
     warmUp_ = WarmUp::Over;
-    // The engine would end the program here. The play refuses too, and says
-    // why; a mere selection says nothing.
-    if (platform::webEngineWouldEndThisProcess())
-        return;
-    if (PlayerFactory* factory = this->factory()) {
-        warmPage_ = factory->startWarmPage();
-        warmPage_->setParent(this);
-    }
+    warmPage_ = factory()->startWarmPage();
+    warmPage_->setParent(this);
 }
 
 PlayerWindowInterface* PlayerHost::current() const { return window_ != nullptr ? player_ : nullptr; }

@@ -33,14 +33,17 @@ public:
 
     // The user shows the intent to play: loads the player module and starts
     // the web engine with a hidden page, so that the first load finds the
-    // engine running. Once per run, in one deferred call after the repaints
-    // pending now, and not at all once a load has come first or where the
+    // engine running. Once per run, after the repaints pending now, in three
+    // deferred steps, and not at all once a load has come first or where the
     // engine would end the process. A failure shows nothing and is not
     // retried: the load meets it again and reports it.
     void warmUp();
 
 private:
     PlayerFactory* factory();
+    void warmUpStep(void (PlayerHost::*step)());
+    void shareGraphics();
+    void loadModule();
     void startWarmPage();
 
     enum class WarmUp { NotAsked, Pending, Over };

@@ -601,7 +601,6 @@ private:
 
 int main(int argc, char** argv)
 {
-    app::prepareApplication();
     QApplication application(argc, argv);
     platform::installChineseQtTexts(application);
     DesktopWindowsTest test;

@@ -57,9 +57,8 @@ private slots:
         testing_support::selectTitle(window, 0);
         playback::PlayerHost& host = program.player();
         if (warmedUp) {
-            QCoreApplication::sendPostedEvents();
             // It met the module, and said nothing.
-            QVERIFY(host.errorString().contains(reason));
+            QTRY_VERIFY(host.errorString().contains(reason));
             QVERIFY(log.texts.isEmpty());
         }
 

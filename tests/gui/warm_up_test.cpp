@@ -140,7 +140,7 @@ private slots:
         QTRY_VERIFY(testing_support::playerModuleLoaded());
         QVERIFY(paint.painted);
         QVERIFY(!paint.moduleLoadedThen);
-        QCOMPARE(warmPages(run.program).size(), 1);
+        QTRY_COMPARE(warmPages(run.program).size(), 1);
         QWebEnginePage* warm = warmPages(run.program).first();
         QCOMPARE(warm->requestedUrl(), QUrl(QStringLiteral("about:blank")));
         QSignalSpy warmLoaded(warm, &QWebEnginePage::loadFinished);

@@ -59,7 +59,6 @@ private:
 
 int main(int argc, char** argv)
 {
-    app::prepareApplication();
     QApplication application(argc, argv);
     const QStringList arguments = application.arguments();
     const bool quitDuring = arguments.value(2) == QStringLiteral("during");

@@ -3,12 +3,26 @@
 #include <QCursor>
 #include <QGuiApplication>
 
-namespace platform {
+#include <chrono>
 
-WaitCursor::WaitCursor() : shown_(qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr)
+namespace platform {
+namespace {
+
+// About when a wait without a sign of it starts to look like a hang.
+constexpr std::chrono::milliseconds kNoticeableWait{250};
+
+} // namespace
+
+WaitCursor::WaitCursor()
 {
-    if (shown_)
+    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) == nullptr)
+        return;
+    noticeable_.setSingleShot(true);
+    QObject::connect(&noticeable_, &QTimer::timeout, [this] {
         QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+        shown_ = true;
+    });
+    noticeable_.start(kNoticeableWait);
 }
 
 WaitCursor::~WaitCursor()

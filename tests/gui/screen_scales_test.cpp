@@ -276,7 +276,7 @@ private slots:
     void windowIconHasAnImageDrawnAtEachSize_data()
     {
         QTest::addColumn<int>("size");
-        for (const int size : {16, 32, 48, 64, 128, 256})
+        for (const int size : {16, 32, 48, 64})
             QTest::newRow(qPrintable(QStringLiteral("%1 pixels").arg(size))) << size;
     }
 

@@ -30,10 +30,13 @@ QIcon emblemPicture()
 
 QIcon programIcon()
 {
-    // PNG, which Qt reads without loading an image plugin at start-up; each
-    // file is read only when its size is first asked for.
+    // PNG, which Qt reads without loading an image plugin at start-up. Qt
+    // decodes each file as it is added, and an X11 window sends every size to
+    // the window manager: the sizes that captions, taskbars and switchers draw
+    // (up to 64 pixels, 32 at twice the scale), not the 128 and 256 of the
+    // icon theme, where the desktops find the large ones by the desktop file.
     QIcon icon;
-    for (const int size : {16, 32, 48, 64, 128, 256})
+    for (const int size : {16, 32, 48, 64})
         icon.addFile(QStringLiteral(":/pictures/tovelin-%1.png").arg(size), QSize(size, size));
     return icon;
 }

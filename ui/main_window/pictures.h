@@ -14,7 +14,8 @@ QIcon emblemPicture();
 using PictureList = QList<QIcon>;
 
 // The program icon for its windows, with an image drawn at each size that
-// desktops ask for (16 to 256 pixels), so none is a smaller one scaled up.
+// a window's icon is drawn at (16 to 64 pixels), so none is a smaller one
+// scaled up.
 QIcon programIcon();
 
 // The bytes of the program icon as an ICO file, as the tray takes them.

@@ -6,8 +6,9 @@
 //   warm  selects the first title and lets the event loop run for a second,
 //         as a user who reads the list before playing: the milliseconds from
 //         the play command to the page's load finishing, the longest stall of
-//         the event loop in that second, and the proportional set size in MiB
-//         of this process and all it started, read just before the play.
+//         the event loop in that second, the proportional set size in MiB
+//         of this process and all it started, read just before the play, and
+//         1 if Qt then holds a GL context for the engine to share, else 0.
 //   idle  selects no title: the proportional set size, the same way, one
 //         second after the tree is filled.
 // Ends with status 1 if the load does not finish within its deadline, or if
@@ -27,6 +28,7 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QItemSelectionModel>
+#include <QOpenGLContext>
 #include <QTimer>
 
 #include <unistd.h>
@@ -138,6 +140,8 @@ int main(int argc, char** argv)
     }
     clock.start();
     const qint64 playMs = playUntilLoaded(window, program, clock);
-    std::printf("%lld %.3f %.1f\n", static_cast<long long>(playMs), millisecondsOf(stall), setMiB);
+    const QOpenGLContext* shared = QOpenGLContext::globalShareContext();
+    std::printf("%lld %.3f %.1f %d\n", static_cast<long long>(playMs), millisecondsOf(stall), setMiB,
+                shared != nullptr && shared->isValid() ? 1 : 0);
     return 0;
 }

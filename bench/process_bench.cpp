@@ -1,6 +1,8 @@
 // Start-up and first play as whole processes, each run beside its floor in
 // turn so that both see the same machine: wall time and peak resident memory
-// from the kernel's accounting. Serves the demo site and generated sites with
+// from the kernel's accounting. On the Qt platform that QT_QPA_PLATFORM names
+// (offscreen if none), whose name ends every figure's: offscreen, x11 or
+// wayland (on_desktop.sh sets one up). Serves the demo site and generated sites with
 // the demo server on loopback: 5,000 categories with their titles, 1,000,000
 // categories, and the most one-letter categories the download cap lets in,
 // where no floor is run (a plain tree widget needs a minute and gigabytes).
@@ -92,7 +94,19 @@ void runOnce(Side& side, const std::filesystem::path& log)
         side.printed[k].push_back(values[k]);
 }
 
-void print(const std::string& name, double value) { std::printf("%s: %.2f\n", name.c_str(), value); }
+// What the figures' names end with: the platform they were measured on.
+std::string platformSuffix()
+{
+    const char* platform = std::getenv("QT_QPA_PLATFORM");
+    const std::string name = platform != nullptr ? platform : "offscreen";
+    return "." + (name == "xcb" ? std::string("x11") : name);
+}
+
+void print(const std::string& name, double value)
+{
+    static const std::string suffix = platformSuffix();
+    std::printf("%s%s: %.2f\n", name.c_str(), suffix.c_str(), value);
+}
 
 // The name by value: a temporary bound to a reference here would make newer
 // compilers warn that the returned reference may dangle.
@@ -101,12 +115,13 @@ const Pair& named(const std::vector<Pair>& pairs, std::string_view name)
     return *std::find_if(pairs.begin(), pairs.end(), [&name](const Pair& pair) { return pair.name == name; });
 }
 
-// The three first-play probes share the cold path's floor, measured in the same rounds.
+// The first-play probes share the cold path's floor, measured in the same rounds.
 void printFirstPlay(const std::vector<Pair>& pairs)
 {
     using bench::median;
     const Pair& cold = named(pairs, "first_play");
     const Pair& warm = named(pairs, "first_play_warm");
+    const Pair& warmLarge = named(pairs, "first_play_warm_large");
     const Pair& idle = named(pairs, "first_play_idle");
     const double floorMs = median(cold.floor->printed[0]);
     print("first_play_ms", median(cold.program.printed[0]));
@@ -114,8 +129,10 @@ void printFirstPlay(const std::vector<Pair>& pairs)
     print("first_play_floor_ms", floorMs);
     print("first_play_ratio", median(cold.program.printed[0]) / floorMs);
     print("first_play_warm_ratio", median(warm.program.printed[0]) / floorMs);
-    print("warm_up_block_ms", median(warm.program.printed[1]));
+    print("warm_up_block_ms.demo", median(warm.program.printed[1]));
+    print("warm_up_block_ms.large", median(warmLarge.program.printed[1]));
     print("warm_engine_pss_mib", median(warm.program.printed[2]));
+    print("qt_shared_gl_context", median(warm.program.printed[3]));
     print("no_selection_pss_mib", median(idle.program.printed[0]));
 }
 
@@ -133,9 +150,11 @@ void printFigures(const std::vector<Pair>& pairs)
         if (name == "worst_page") {
             print("worst_page_fill_ms", median(pair.program.wall));
             print("worst_page_peak_rss_mib", median(pair.program.rss));
+            print("startup_gl_drivers.worst", median(pair.program.printed[0]));
             continue;
         }
         const std::string page = name.substr(std::string("startup_").size());
+        print("startup_gl_drivers." + page, median(pair.program.printed[0]));
         print(name + "_wall_ms", median(pair.program.wall));
         print(name + "_floor_wall_ms", median(pair.floor->wall));
         print(name + "_peak_rss_mib", median(pair.program.rss));
@@ -172,22 +191,27 @@ int measure(char** argv, const bench::Options& options)
     const bench::ServedSite many(server, (work.path() / "many").string(), log("demo_server.many"));
     const bench::ServedSite worst(server, (work.path() / "worst").string(), log("demo_server.worst"));
 
-    const auto startup = [&bin](const char* name, const bench::ServedSite& site) {
-        return Pair{
-            name, {{bin + "/startup_probe", site.url("/")}}, Side{{bin + "/startup_floor", site.url("/")}}};
+    // The start-up probe prints how many GL drivers it has loaded.
+    const auto startupProbe = [&bin](const bench::ServedSite& site) {
+        return Side{{bin + "/startup_probe", site.url("/")}, 1};
     };
-    const auto firstPlay = [&bin, &demo](const std::string& mode, size_t printedCount) {
-        return Side{{bin + "/first_play_probe", demo.url("/"), mode}, printedCount};
+    const auto startup = [&bin, &startupProbe](const char* name, const bench::ServedSite& site) {
+        return Pair{name, startupProbe(site), Side{{bin + "/startup_floor", site.url("/")}}};
+    };
+    const auto firstPlay = [&bin](const bench::ServedSite& site, const std::string& mode,
+                                  size_t printedCount) {
+        return Side{{bin + "/first_play_probe", site.url("/"), mode}, printedCount};
     };
     std::vector<Pair> pairs = {startup("startup_demo", demo), startup("startup_large", large),
                                startup("startup_million", many)};
-    pairs.push_back({"worst_page", {{bin + "/startup_probe", worst.url("/")}}});
+    pairs.push_back({"worst_page", startupProbe(worst)});
     // The probes of the first play in turn, the floor between the cold and
     // the warm one, in every round.
-    pairs.push_back({"first_play", firstPlay("cold", 1),
+    pairs.push_back({"first_play", firstPlay(demo, "cold", 1),
                      Side{{bin + "/first_play_floor", demo.url("/watch/1.html")}, 1}});
-    pairs.push_back({"first_play_warm", firstPlay("warm", 3)});
-    pairs.push_back({"first_play_idle", firstPlay("idle", 1)});
+    pairs.push_back({"first_play_warm", firstPlay(demo, "warm", 4)});
+    pairs.push_back({"first_play_warm_large", firstPlay(large, "warm", 4)});
+    pairs.push_back({"first_play_idle", firstPlay(demo, "idle", 1)});
     for (long long run = 0; run < options["runs"]; ++run)
         for (Pair& pair : pairs) {
             runOnce(pair.program, log(pair.name));

@@ -5,6 +5,8 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <regex>
+#include <set>
 #include <sstream>
 #include <string_view>
 
@@ -84,6 +86,22 @@ long long proportionalSetKiB(pid_t pid)
         if (line.starts_with(kField))
             return std::stoll(line.substr(kField.size()));
     return 0;
+}
+
+std::vector<std::string> graphicsDriversOf(pid_t pid)
+{
+    static const std::regex driver(
+        R"((/lib(GLX|EGL)_[^/]+\.so[^/]*|/[^/]+_dri\.so|/libgallium[^/]*\.so[^/]*)$)");
+    std::ifstream maps("/proc/" + std::to_string(pid) + "/maps");
+    std::set<std::string> found;
+    std::string line;
+    while (std::getline(maps, line)) {
+        const size_t path = line.find('/');
+        if (path != std::string::npos &&
+            std::regex_search(line.begin() + std::ptrdiff_t(path), line.end(), driver))
+            found.insert(line.substr(path));
+    }
+    return {found.begin(), found.end()};
 }
 
 long long proportionalSetOfTreeKiB(pid_t root)

@@ -32,4 +32,10 @@ long long proportionalSetKiB(pid_t pid);
 // The same over root and every process below it.
 long long proportionalSetOfTreeKiB(pid_t root);
 
+// The GL drivers that a process has loaded, one file each: the vendor
+// libraries behind the GL and EGL dispatchers (Mesa's libGLX_mesa and
+// libEGL_mesa, NVIDIA's) and the hardware drivers they load (Mesa's *_dri.so
+// or libgallium). The dispatchers themselves, which Qt links, are not drivers.
+std::vector<std::string> graphicsDriversOf(pid_t pid);
+
 } // namespace bench

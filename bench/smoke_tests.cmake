@@ -35,13 +35,31 @@ tovelin_bench_smoke(select_bench_runs
             --long-title-characters=1000
     FIGURES select_ms select_floor_ms select_ratio huge_category_select_ms long_line_select_ms)
 
-set(process_figures first_play_ms first_play_warm_ms first_play_floor_ms first_play_ratio first_play_warm_ratio
-    warm_up_block_ms warm_engine_pss_mib no_selection_pss_mib worst_page_fill_ms worst_page_peak_rss_mib)
-foreach(page demo large million)
-    list(APPEND process_figures startup_${page}_wall_ms startup_${page}_floor_wall_ms startup_${page}_peak_rss_mib
-         startup_${page}_floor_peak_rss_mib startup_wall_ratio.${page} startup_peak_rss_ratio.${page})
+# Start-up and the first play on each platform scripts/bench measures on, each
+# on a desktop of its own (on_desktop.sh).
+foreach(platform offscreen x11 wayland)
+    set(process_figures)
+    foreach(figure first_play_ms first_play_warm_ms first_play_floor_ms first_play_ratio first_play_warm_ratio
+            warm_up_block_ms.demo warm_up_block_ms.large warm_engine_pss_mib qt_shared_gl_context
+            no_selection_pss_mib worst_page_fill_ms worst_page_peak_rss_mib startup_gl_drivers.worst)
+        list(APPEND process_figures ${figure}.${platform})
+    endforeach()
+    foreach(page demo large million)
+        foreach(figure startup_${page}_wall_ms startup_${page}_floor_wall_ms startup_${page}_peak_rss_mib
+                startup_${page}_floor_peak_rss_mib startup_wall_ratio.${page} startup_peak_rss_ratio.${page}
+                startup_gl_drivers.${page})
+            list(APPEND process_figures ${figure}.${platform})
+        endforeach()
+    endforeach()
+    tovelin_bench_smoke(process_bench_runs_${platform}
+        COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/on_desktop.sh ${platform} $<TARGET_FILE:process_bench>
+                $<TARGET_FILE_DIR:process_bench> ${PROJECT_SOURCE_DIR}/demo/site --runs=1 --large-categories=50
+                --titles-per-category=5 --many-categories=1000 --worst-page-bytes=65536
+        FIGURES ${process_figures})
 endforeach()
-tovelin_bench_smoke(process_bench_runs
-    COMMAND $<TARGET_FILE:process_bench> $<TARGET_FILE_DIR:process_bench> ${PROJECT_SOURCE_DIR}/demo/site --runs=1
-            --large-categories=50 --titles-per-category=5 --many-categories=1000 --worst-page-bytes=65536
-    FIGURES ${process_figures})
+
+# The goals' judge: figures met, missed and never printed, and a goal on every
+# platform.
+add_test(NAME bench_goals_judged COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/judge_goals_test.sh
+                                         ${CMAKE_CURRENT_SOURCE_DIR}/judge_goals.awk)
+set_tests_properties(bench_goals_judged PROPERTIES LABELS bench TIMEOUT 30)

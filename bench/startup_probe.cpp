@@ -1,14 +1,20 @@
 // The program's start-up, measured: starts exactly as the program does against
 // the given catalogue address and exits once the start-up gate is through and
-// the filled tree has been painted; ends with status 1 if that takes longer
-// than its deadline.
+// the filled tree has been painted, printing how many GL drivers it has loaded
+// by then (none is needed for that paint); ends with status 1 if that takes
+// longer than its deadline.
 //   startup_probe <catalogue url>
 
 #include "app/program.h"
 #include "bench/probe_deadline.h"
+#include "bench/process_tree.h"
 #include "ui/main_window/main_window.h"
 
 #include <QApplication>
+
+#include <unistd.h>
+
+#include <cstdio>
 
 int main(int argc, char** argv)
 {
@@ -23,6 +29,7 @@ int main(int argc, char** argv)
     // hide-to-tray question.
     QObject::connect(&program, &app::Program::startUpFinished, &application, [&program] {
         program.window().repaint();
+        std::printf("%zu\n", bench::graphicsDriversOf(getpid()).size());
         QCoreApplication::exit(0);
     });
     return application.exec();

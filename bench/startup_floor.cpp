@@ -1,9 +1,10 @@
 // The least the program's start-up can cost: a bare Qt Widgets window of the
 // same size with a tree and a list, the tree filled with the same category
-// texts from the same page over the same loopback HTTP, and painted once filled;
-// ends with status 1 if that takes longer than the probes' deadline.
+// texts from the same page over the same loopback HTTP, and painted once filled
+// and shown; ends with status 1 if that takes longer than the probes' deadline.
 //   startup_floor <catalogue url>
 
+#include "bench/painted_once_exposed.h"
 #include "bench/probe_deadline.h"
 
 #include <QApplication>
@@ -14,6 +15,8 @@
 #include <QStringDecoder>
 #include <QTimer>
 #include <QTreeWidget>
+
+#include <memory>
 
 int main(int argc, char** argv)
 {
@@ -28,6 +31,7 @@ int main(int argc, char** argv)
     window.show();
     bench::endUnlessDoneWithin(bench::kProbeDeadline, "the painted tree");
 
+    std::unique_ptr<bench::PaintedOnceExposed> painted;
     QTimer::singleShot(0, &application, [&] {
         QNetworkAccessManager network;
         QNetworkReply* reply = network.get(QNetworkRequest(QUrl(application.arguments().value(1))));
@@ -42,8 +46,7 @@ int main(int argc, char** argv)
         for (const QByteArray& line : block.split('\n'))
             tree->addTopLevelItem(
                 new QTreeWidgetItem(QStringList(decoder.decode(line.chopped(line.endsWith('\r'))))));
-        window.repaint();
-        application.quit();
+        painted = std::make_unique<bench::PaintedOnceExposed>(window, [] { QCoreApplication::quit(); });
     });
     return application.exec();
 }

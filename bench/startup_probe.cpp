@@ -6,6 +6,7 @@
 //   startup_probe <catalogue url>
 
 #include "app/program.h"
+#include "bench/painted_once_exposed.h"
 #include "bench/probe_deadline.h"
 #include "bench/process_tree.h"
 #include "ui/main_window/main_window.h"
@@ -15,6 +16,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <memory>
 
 int main(int argc, char** argv)
 {
@@ -27,10 +29,12 @@ int main(int argc, char** argv)
     app::start(application, program);
     // exit(), not quit(): quitting would close the main window through its
     // hide-to-tray question.
-    QObject::connect(&program, &app::Program::startUpFinished, &application, [&program] {
-        program.window().repaint();
-        std::printf("%zu\n", bench::graphicsDriversOf(getpid()).size());
-        QCoreApplication::exit(0);
+    std::unique_ptr<bench::PaintedOnceExposed> painted;
+    QObject::connect(&program, &app::Program::startUpFinished, &application, [&program, &painted] {
+        painted = std::make_unique<bench::PaintedOnceExposed>(program.window(), [] {
+            std::printf("%zu\n", bench::graphicsDriversOf(getpid()).size());
+            QCoreApplication::exit(0);
+        });
     });
     return application.exec();
 }

@@ -4,8 +4,10 @@
 #include <QOpenGLContext>
 #include <QSurfaceFormat>
 
-// Qt's own setter of the application-wide shared context, which its modules
-// (the web engine among them) use when they make that context late.
+// Qt's own setter of the application-wide shared context: exported but not
+// declared in a public header. The web engine declares and calls it the same
+// way when it makes that context itself, so it lasts as long as the engine
+// builds against Qt.
 QT_BEGIN_NAMESPACE
 Q_GUI_EXPORT void qt_gl_set_global_share_context(QOpenGLContext* context);
 QT_END_NAMESPACE

@@ -118,6 +118,14 @@ std::string utf8FromGbk(std::string_view bytes)
     return text;
 }
 
+std::u32string codePointsFromGbk(std::string_view bytes)
+{
+    std::u32string text;
+    text.reserve(bytes.size());
+    read(bytes, [&text](char32_t codePoint, bool) { text.push_back(codePoint); });
+    return text;
+}
+
 bool readsWhole(std::string_view bytes)
 {
     bool whole = true;

@@ -16,6 +16,9 @@ namespace catalogue {
 // character cut off by the end of the bytes shows as nothing, again as in Qt's decoder.
 std::string utf8FromGbk(std::string_view bytes);
 
+// The same as code points.
+std::u32string codePointsFromGbk(std::string_view bytes);
+
 // Whether every byte is part of a character that utf8FromGbk reads: then the
 // bytes are the one GB18030 spelling of what it reads, and comparing that
 // with a UTF-8 text is comparing the bytes with its GB18030 bytes.

@@ -5,9 +5,9 @@
 
 #include "catalogue/reader/page_reader.h"
 #include "platform/core/gbk.h"
-#include "platform/core/web_address.h"
 #include "platform/core/web_engine_sandbox.h"
 #include "platform/widgets/message_box.h"
+#include "playback/address_rule/player_address.h"
 #include "playback/commands/player_host.h"
 #include "ui/main_window/main_window.h"
 
@@ -46,14 +46,14 @@ void OnPlayOnline(ui::MainWindow& window, catalogue::ProgramState& state, Player
         return;
     }
     const std::string_view line = state.LineArray.at(n);
-    const std::optional<QUrl> address = platform::playerAddressOfLine(line);
+    const std::optional<std::string> address = playback::playerAddressOfLine(line);
     if (!address) {
         platform::showMessage(playerWindow->window(),
                               QStringLiteral("只能播放 http 或 https 地址：%1").arg(platform::fromGbk(line)),
                               platform::Buttons::Ok);
         return;
     }
-    playerWindow->setAddress(*address);
+    playerWindow->setAddress(QUrl(QString::fromStdString(*address)));
 }
 
 } // namespace playback

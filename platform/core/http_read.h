@@ -1,5 +1,7 @@
 #pragma once
 
+#include "catalogue/reader/page_read_limits.h"
+
 #include <QString>
 #include <QUrl>
 
@@ -9,15 +11,20 @@
 
 namespace platform {
 
-// Bounds that keep a bad network or a bad server from holding the program:
-// a slow drip trips the whole-read deadline even though bytes keep arriving.
+// Bounds that keep a bad network or a bad server from holding the program.
 struct HttpReadLimits
 {
-    std::chrono::milliseconds silence{std::chrono::seconds(15)};
-    std::chrono::milliseconds whole{std::chrono::seconds(60)};
-    qint64 maxBodyBytes = 32 * 1024 * 1024;
-    int maxRedirects = 5;
+    std::chrono::milliseconds silence;
+    std::chrono::milliseconds whole;
+    qint64 maxBodyBytes;
+    int maxRedirects;
 };
+
+// The bounds of a catalogue page's read, the program's and the tools' alike.
+inline HttpReadLimits httpReadLimits(const catalogue::PageReadLimits& limits = {})
+{
+    return {limits.silence, limits.whole, qint64(limits.maxBodyBytes), limits.maxRedirects};
+}
 
 // Why a read gave no page. The program only needs to know that it failed; the
 // catalogue tools tell their user why, so that the user can act on it.
@@ -51,6 +58,6 @@ struct HttpReadResult
 // past maxRedirects, or a bound of limits passed). To the caller the read is
 // synchronous: windows keep painting, and user input waits until the read has
 // returned.
-HttpReadResult readWebPage(const QUrl& address, const HttpReadLimits& limits = {});
+HttpReadResult readWebPage(const QUrl& address, const HttpReadLimits& limits = httpReadLimits());
 
 } // namespace platform

@@ -2,6 +2,7 @@
 // its catalogue from a server on loopback that this test scripts.
 
 #include "app/program.h"
+#include "catalogue/startup/startup_gate.h"
 #include "platform/core/http_read.h"
 #include "tests/fixtures/worked_example.h"
 #include "tests/support/catalogue_views.h"
@@ -200,7 +201,7 @@ private slots:
         QFETCH(ScriptedReply, reply);
         ScriptedServer server;
         server.script(QStringLiteral("/"), reply);
-        platform::HttpReadLimits limits;
+        platform::HttpReadLimits limits = platform::httpReadLimits();
         limits.silence = std::chrono::milliseconds(500);
         limits.whole = std::chrono::milliseconds(1500);
         limits.maxBodyBytes = 1 << 20;
@@ -215,7 +216,7 @@ private slots:
 
     void defaultBoundsAreTheDocumentedOnes()
     {
-        const platform::HttpReadLimits limits;
+        const platform::HttpReadLimits limits = platform::httpReadLimits(catalogue::kCatalogueReadLimits);
         QCOMPARE(limits.silence, std::chrono::milliseconds(15000));
         QCOMPARE(limits.whole, std::chrono::milliseconds(60000));
         QCOMPARE(limits.maxBodyBytes, qint64(32) << 20);

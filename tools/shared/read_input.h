@@ -18,4 +18,4 @@ struct Input
 // Reads a file, - for standard input, or an http:// or https:// address as the
 // program reads its page, within limits: the program's own, unless a test
 // shortens them.
-Input readInput(const QString& name, const platform::HttpReadLimits& limits = {});
+Input readInput(const QString& name, const platform::HttpReadLimits& limits = platform::httpReadLimits());

@@ -2,10 +2,10 @@
 
 #include "app/fixed_addresses.h"
 #include "catalogue/reader/program_state.h"
-#include "platform/core/network_page_reader.h"
-#include "platform/widgets/default_browser.h"
 #include "playback/player_host/player_host.h"
 #include "ui/main_window/main_window.h"
+#include "ui/qt_desktop/default_browser.h"
+#include "ui/qt_desktop/network_page_reader.h"
 
 #include <QObject>
 #include <QPointer>
@@ -52,8 +52,8 @@ private:
 
     catalogue::ProgramState& state_;
     const FixedAddresses addresses_;
-    platform::NetworkPageReader reader_;
-    platform::DesktopDefaultBrowser browser_;
+    qt_desktop::NetworkPageReader reader_;
+    qt_desktop::DesktopDefaultBrowser browser_;
     std::unique_ptr<playback::PlayerHost> player_;
     QPointer<ui::MainWindow> window_;
 };

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "catalogue/reader/page_read_limits.h"
-
 #include <QString>
 #include <QUrl>
 
@@ -11,7 +9,9 @@
 
 namespace platform {
 
-// Bounds that keep a bad network or a bad server from holding the program.
+// Bounds that keep a bad network or a bad server from holding the caller: a
+// slow drip trips the whole-read deadline even though bytes keep arriving.
+// The program's and the tools' are those of a catalogue page's read.
 struct HttpReadLimits
 {
     std::chrono::milliseconds silence;
@@ -19,12 +19,6 @@ struct HttpReadLimits
     qint64 maxBodyBytes;
     int maxRedirects;
 };
-
-// The bounds of a catalogue page's read, the program's and the tools' alike.
-inline HttpReadLimits httpReadLimits(const catalogue::PageReadLimits& limits = {})
-{
-    return {limits.silence, limits.whole, qint64(limits.maxBodyBytes), limits.maxRedirects};
-}
 
 // Why a read gave no page. The program only needs to know that it failed; the
 // catalogue tools tell their user why, so that the user can act on it.
@@ -58,6 +52,6 @@ struct HttpReadResult
 // past maxRedirects, or a bound of limits passed). To the caller the read is
 // synchronous: windows keep painting, and user input waits until the read has
 // returned.
-HttpReadResult readWebPage(const QUrl& address, const HttpReadLimits& limits = httpReadLimits());
+HttpReadResult readWebPage(const QUrl& address, const HttpReadLimits& limits);
 
 } // namespace platform

@@ -4,6 +4,7 @@
 #include "platform/widgets/after_repaints.h"
 #include "platform/widgets/bring_to_user.h"
 #include "playback/commands/player_window_handlers.h"
+#include "ui/qt_desktop/widget_message_boxes.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -45,7 +46,7 @@ public:
 
 private:
     PlayerWindowInterface& window_;
-    platform::WidgetMessageBoxes boxes_;
+    qt_desktop::WidgetMessageBoxes boxes_;
 };
 
 } // namespace

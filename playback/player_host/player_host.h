@@ -1,6 +1,5 @@
 #pragma once
 
-#include "platform/widgets/widget_message_boxes.h"
 #include "playback/commands/player_window.h"
 #include "playback/player_interface/player_window_interface.h"
 

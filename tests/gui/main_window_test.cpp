@@ -227,7 +227,7 @@ private slots:
         QTest::mouseClick(control<QWidget>(*window_, u"图形按钮1"), Qt::LeftButton);
         const QToolBar* toolbar = control<QToolBar>(*window_, u"工具条1");
         QTest::mouseClick(toolbar->widgetForAction(toolbar->actions().at(0)), Qt::LeftButton);
-        platform::DesktopDefaultBrowser browser;
+        qt_desktop::DesktopDefaultBrowser browser;
         const ui::WebLinks links{addresses::kContact, addresses::kDownload};
         ui::OnToolbarButtonClick(browser, links, 1);
         ui::OnToolbarButtonClick(browser, links, -1);

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "catalogue/reader/line_rows.h"
-#include "platform/widgets/default_browser.h"
-#include "platform/widgets/widget_message_boxes.h"
 #include "ui/desktop_interface/main_window_interface.h"
+#include "ui/qt_desktop/default_browser.h"
+#include "ui/qt_desktop/widget_message_boxes.h"
 #include "ui/shell_handlers/web_links.h"
 
 #include <QUrl>
@@ -100,8 +100,8 @@ private:
     QAction* 在线播放 = nullptr;
 
     const ui::WebLinks links_;
-    platform::WidgetMessageBoxes boxes_;
-    platform::DesktopDefaultBrowser browser_;
+    qt_desktop::WidgetMessageBoxes boxes_;
+    qt_desktop::DesktopDefaultBrowser browser_;
     platform::WindowTrayIcon* trayIcon_ = nullptr;
     bool closingForGood_ = false;
 };

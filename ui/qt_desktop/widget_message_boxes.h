@@ -5,10 +5,10 @@
 #include <QPointer>
 #include <QWidget>
 
-namespace platform {
+namespace qt_desktop {
 
 // The handlers' boxes over a window, shown as every box of the program is
-// (showMessage).
+// (platform::showMessage).
 class WidgetMessageBoxes : public desktop::MessageBoxes
 {
 public:
@@ -21,4 +21,4 @@ private:
     QPointer<QWidget> owner_;
 };
 
-} // namespace platform
+} // namespace qt_desktop

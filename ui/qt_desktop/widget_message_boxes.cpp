@@ -1,8 +1,8 @@
-#include "platform/widgets/widget_message_boxes.h"
+#include "ui/qt_desktop/widget_message_boxes.h"
 
 #include "platform/widgets/message_box.h"
 
-namespace platform {
+namespace qt_desktop {
 namespace {
 
 QString fromUtf8(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
@@ -12,9 +12,11 @@ QString fromUtf8(std::string_view text) { return QString::fromUtf8(text.data(), 
 desktop::Answer WidgetMessageBoxes::show(std::string_view text, desktop::Buttons buttons,
                                          std::string_view title)
 {
-    const Answer answer =
-        showMessage(owner_, fromUtf8(text), buttons == desktop::Buttons::YesNo ? Buttons::YesNo : Buttons::Ok,
-                    title.empty() ? QString() : fromUtf8(title));
+    using platform::Answer;
+    const Answer answer = platform::showMessage(owner_, fromUtf8(text),
+                                                buttons == desktop::Buttons::YesNo ? platform::Buttons::YesNo
+                                                                                   : platform::Buttons::Ok,
+                                                title.empty() ? QString() : fromUtf8(title));
     switch (answer) {
     case Answer::Yes:
         return desktop::Answer::Yes;
@@ -26,4 +28,4 @@ desktop::Answer WidgetMessageBoxes::show(std::string_view text, desktop::Buttons
     return desktop::Answer::Ok;
 }
 
-} // namespace platform
+} // namespace qt_desktop

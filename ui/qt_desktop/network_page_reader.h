@@ -2,9 +2,9 @@
 
 #include "ui/desktop_interface/web_page_reader.h"
 
-namespace platform {
+namespace qt_desktop {
 
-// The handlers' page read, over Qt's network access (readWebPage).
+// The handlers' page read, over Qt's network access (platform::readWebPage).
 class NetworkPageReader : public desktop::WebPageReader
 {
 public:
@@ -12,4 +12,4 @@ public:
                                     const catalogue::PageReadLimits& limits) override;
 };
 
-} // namespace platform
+} // namespace qt_desktop

@@ -4,6 +4,7 @@
 
 #include "catalogue/reader/gb18030.h"
 
+#include <QList>
 #include <QStringDecoder>
 #include <QStringEncoder>
 
@@ -14,21 +15,42 @@
 
 namespace {
 
-std::string qtUtf8(const std::string& bytes)
+QString qtText(const std::string& bytes)
 {
     QStringDecoder decoder("GB18030");
-    const QString text = decoder.decode(QByteArrayView(bytes.data(), qsizetype(bytes.size())));
-    return text.toUtf8().toStdString();
+    return decoder.decode(QByteArrayView(bytes.data(), qsizetype(bytes.size())));
 }
 
 // What Qt reads back as the same bytes was read whole.
 bool qtReadsWhole(const std::string& bytes)
 {
-    QStringDecoder decoder("GB18030");
-    const QString text = decoder.decode(QByteArrayView(bytes.data(), qsizetype(bytes.size())));
     QStringEncoder encoder("GB18030");
-    const QByteArray encoded = encoder.encode(text);
+    const QByteArray encoded = encoder.encode(qtText(bytes));
     return encoded.toStdString() == bytes;
+}
+
+// GB18030-2022 moved 18 characters out of the private use area: ICU 73 and
+// later (Debian 13's) read their two-byte codes as the standard characters and
+// the four-byte codes of those as the private ones. The core reads them as the
+// 2005 edition does, as Debian 12's Qt does; on a Qt that reads the 2022
+// edition the two may differ there, and only there.
+bool isMovedBy2022(char32_t c)
+{
+    return (c >= 0xE78D && c <= 0xE796) || c == 0xE81E || c == 0xE826 || c == 0xE82B || c == 0xE82C ||
+           c == 0xE832 || c == 0xE843 || c == 0xE854 || c == 0xE864 || (c >= 0xFE10 && c <= 0xFE19) ||
+           (c >= 0x9FB4 && c <= 0x9FBB);
+}
+
+const bool qtReads2022 = qtText("\xA6\xD9") == QStringLiteral("\uFE10");
+
+bool readAlike(const std::u32string& ours, const std::u32string& qt)
+{
+    if (ours.size() != qt.size())
+        return false;
+    for (size_t k = 0; k < ours.size(); ++k)
+        if (ours[k] != qt[k] && !(qtReads2022 && isMovedBy2022(ours[k]) && isMovedBy2022(qt[k])))
+            return false;
+    return true;
 }
 
 std::string hex(const std::string& bytes)
@@ -44,7 +66,11 @@ std::string hex(const std::string& bytes)
 
 void expectAlike(const std::string& bytes)
 {
-    EXPECT_EQ(catalogue::utf8FromGbk(bytes), qtUtf8(bytes)) << hex(bytes);
+    const std::u32string ours = catalogue::codePointsFromGbk(bytes);
+    const QList<uint> qt = qtText(bytes).toUcs4();
+    EXPECT_TRUE(readAlike(ours, std::u32string(qt.begin(), qt.end())))
+        << hex(bytes) << "reads as " << catalogue::utf8FromGbk(bytes) << ", in Qt as "
+        << qtText(bytes).toStdString();
     EXPECT_EQ(catalogue::readsWhole(bytes), qtReadsWhole(bytes)) << hex(bytes);
 }
 

@@ -1,18 +1,40 @@
 #include "app/program.h"
 
-#include "app/run_time_error.h"
 #include "catalogue/startup/startup_gate.h"
 #include "platform/widgets/qt_chinese_texts.h"
 #include "platform/widgets/simplified_chinese_font.h"
+#include "platform/widgets/wait_cursor.h"
 #include "playback/commands/play_command.h"
-#include "playback/commands/player_host.h"
 #include "playback/commands/title_list.h"
 #include "ui/main_window/main_window.h"
 #include "ui/main_window/pictures.h"
+#include "ui/shell_handlers/handler_boundary.h"
 
 #include <QApplication>
 
 namespace app {
+namespace {
+
+// The catalogue's read as the start-up gate makes it: the user waits for it.
+class WaitingPageReader : public desktop::WebPageReader
+{
+public:
+    explicit WaitingPageReader(desktop::WebPageReader& reader) : reader_(reader) {}
+
+    std::optional<std::string> read(std::string_view address,
+                                    const catalogue::PageReadLimits& limits) override
+    {
+        const platform::WaitCursor waitCursor;
+        return reader_.read(address, limits);
+    }
+
+private:
+    desktop::WebPageReader& reader_;
+};
+
+std::string textOf(const QUrl& address) { return address.toEncoded().toStdString(); }
+
+} // namespace
 
 Program::Program(catalogue::ProgramState& state, FixedAddresses addresses, QStringList playerModuleFolders,
                  QObject* parent)
@@ -29,7 +51,9 @@ Program::~Program() { delete window_.data(); }
 void Program::OnMainWindowCreated()
 {
     guarded([this] {
-        catalogue::OnMainWindowCreated(*window_, state_, addresses_.catalogue, addresses_.updateNotice);
+        WaitingPageReader reader(reader_);
+        catalogue::OnMainWindowCreated(*window_, state_, reader, browser_,
+                                       {textOf(addresses_.catalogue), textOf(addresses_.updateNotice)});
     });
 }
 
@@ -52,7 +76,10 @@ void Program::bindHandlers()
             [this] { guarded([this] { playback::OnPlayOnline(*window_, state_, *player_); }); });
 }
 
-void Program::guarded(const std::function<void()>& handler) { runHandler(window_, handler); }
+void Program::guarded(const std::function<void()>& handler)
+{
+    ui::runHandler(window_->messageBoxes(), handler);
+}
 
 void start(QApplication& application, Program& program)
 {

@@ -2,8 +2,10 @@
 
 #include "app/fixed_addresses.h"
 #include "catalogue/reader/program_state.h"
-#include "playback/commands/player_host.h"
+#include "playback/player_host/player_host.h"
 #include "ui/main_window/main_window.h"
+#include "ui/qt_desktop/default_browser.h"
+#include "ui/qt_desktop/network_page_reader.h"
 
 #include <QObject>
 #include <QPointer>
@@ -46,6 +48,8 @@ private:
 
     catalogue::ProgramState& state_;
     const FixedAddresses addresses_;
+    qt_desktop::NetworkPageReader reader_;
+    qt_desktop::DesktopDefaultBrowser browser_;
     std::unique_ptr<playback::PlayerHost> player_;
     QPointer<ui::MainWindow> window_;
 };

@@ -20,7 +20,7 @@
 #include "bench/probe_deadline.h"
 #include "bench/process_tree.h"
 #include "platform/widgets/message_box.h"
-#include "playback/commands/player_host.h"
+#include "playback/player_host/player_host.h"
 #include "ui/main_window/main_window.h"
 #include "ui/named_controls/named_controls.h"
 

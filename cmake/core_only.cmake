@@ -9,8 +9,12 @@ FetchContent_Declare(GTest SOURCE_DIR /usr/src/googletest OVERRIDE_FIND_PACKAGE)
 FetchContent_MakeAvailable(GTest)
 
 add_subdirectory(catalogue)
+add_subdirectory(ui)
+add_subdirectory(playback)
 include(tests/fixtures.cmake)
 add_subdirectory(tests/catalogue)
+add_subdirectory(tests/playback)
+add_subdirectory(tests/handlers)
 
 # The version resource: its description must come out of the resource compiler
 # as the UTF-16 text it is, not as UTF-8 bytes read in an ANSI code page.

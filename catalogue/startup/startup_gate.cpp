@@ -1,49 +1,46 @@
 #include "catalogue/startup/startup_gate.h"
 
+#include "catalogue/reader/gb18030.h"
 #include "catalogue/reader/line_rows.h"
 #include "catalogue/reader/page_reader.h"
-#include "platform/core/gbk.h"
-#include "platform/core/http_read.h"
-#include "platform/widgets/default_browser.h"
-#include "platform/widgets/message_box.h"
-#include "platform/widgets/wait_cursor.h"
-#include "ui/main_window/main_window.h"
 
 namespace catalogue {
 namespace {
 
-std::optional<Text> download(const QUrl& address)
+// The page's version text against the window's own (UTF-8): equal only where
+// the page's bytes are the one GB18030 spelling of it.
+bool isOwnVersion(std::string_view pageText, const std::string& ownText)
 {
-    const platform::WaitCursor waitCursor;
-    return platform::readWebPage(address).body;
+    return readsWhole(pageText) && utf8FromGbk(pageText) == ownText;
 }
 
 } // namespace
 
-void OnMainWindowCreated(ui::MainWindow& window, ProgramState& state, const QUrl& catalogueAddress,
-                         const QUrl& updateNoticeAddress)
+void OnMainWindowCreated(desktop::MainWindowInterface& window, ProgramState& state,
+                         desktop::WebPageReader& reader, desktop::DefaultBrowser& browser,
+                         const StartupAddresses& addresses)
 {
     // The downloaded bytes become the text in place; a failed read is an empty page.
-    state.CatalogueText = bytesToText(download(catalogueAddress).value_or(Text()));
+    state.CatalogueText =
+        bytesToText(reader.read(addresses.catalogue, kCatalogueReadLimits).value_or(Text()));
     state.SectionText = page::versionText(state.CatalogueText).section.bytes;
 
-    if (state.SectionText != platform::toGbk(window.ownVersionText())) {
-        const auto answer = platform::showMessage(&window, QStringLiteral("已有最新版本，是否更新"),
-                                                  platform::Buttons::YesNo);
-        if (answer == platform::Answer::Yes)
-            platform::openInDefaultBrowser(updateNoticeAddress);
+    desktop::MessageBoxes& boxes = window.messageBoxes();
+    if (!isOwnVersion(state.SectionText, window.ownVersionText())) {
+        if (boxes.show("已有最新版本，是否更新", desktop::Buttons::YesNo) == desktop::Answer::Yes)
+            browser.open(addresses.updateNotice);
         window.closeForGood();
         return;
     }
     if (window.anotherCopyRuns() == 1) {
-        platform::showMessage(&window, QStringLiteral("不能打开多个软件！"), platform::Buttons::Ok);
+        boxes.show("不能打开多个软件！", desktop::Buttons::Ok);
         window.closeForGood();
         return;
     }
     fillCategoryTree(window, state);
 }
 
-void fillCategoryTree(ui::MainWindow& window, ProgramState& state)
+void fillCategoryTree(desktop::MainWindowInterface& window, ProgramState& state)
 {
     state.SectionText = page::categoriesBlock(state.CatalogueText).section.bytes;
     const TextArray categoryLines = splitLines(state.SectionText);

@@ -10,7 +10,8 @@
 
 namespace platform {
 
-// Strict: a byte sequence that is not GBK shows as U+FFFD, never silently dropped.
+// Strict: a byte sequence that is not GBK shows as U+FFFD; only a character cut
+// off by the end of the bytes shows as nothing, as in Qt's (ICU's) decoder.
 QString fromGbk(std::string_view bytes);
 
 std::string toGbk(const QString& text);

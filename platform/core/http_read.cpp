@@ -1,7 +1,5 @@
 #include "platform/core/http_read.h"
 
-#include "platform/core/web_address.h"
-
 #include <QEventLoop>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -11,6 +9,13 @@ namespace platform {
 namespace {
 
 using Kind = HttpReadFailure::Kind;
+
+// A page is read over http or https only: a file: address would reach local
+// files, and a redirect there on behalf of a server just as well.
+bool isWebAddress(const QUrl& address)
+{
+    return address.isValid() && (address.scheme() == u"http" || address.scheme() == u"https");
+}
 
 struct Response
 {
@@ -103,7 +108,7 @@ HttpReadResult readWebPage(const QUrl& address, const HttpReadLimits& limits)
 
     QUrl current = address;
     for (int redirects = 0; redirects <= limits.maxRedirects; ++redirects) {
-        if (!platform::isWebAddress(current))
+        if (!isWebAddress(current))
             return failed(Kind::NotWebAddress, current);
         if (!deadline.isActive())
             return failed(Kind::Deadline, current);

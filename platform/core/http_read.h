@@ -9,14 +9,15 @@
 
 namespace platform {
 
-// Bounds that keep a bad network or a bad server from holding the program:
-// a slow drip trips the whole-read deadline even though bytes keep arriving.
+// Bounds that keep a bad network or a bad server from holding the caller: a
+// slow drip trips the whole-read deadline even though bytes keep arriving.
+// The program's and the tools' are those of a catalogue page's read.
 struct HttpReadLimits
 {
-    std::chrono::milliseconds silence{std::chrono::seconds(15)};
-    std::chrono::milliseconds whole{std::chrono::seconds(60)};
-    qint64 maxBodyBytes = 32 * 1024 * 1024;
-    int maxRedirects = 5;
+    std::chrono::milliseconds silence;
+    std::chrono::milliseconds whole;
+    qint64 maxBodyBytes;
+    int maxRedirects;
 };
 
 // Why a read gave no page. The program only needs to know that it failed; the
@@ -51,6 +52,6 @@ struct HttpReadResult
 // past maxRedirects, or a bound of limits passed). To the caller the read is
 // synchronous: windows keep painting, and user input waits until the read has
 // returned.
-HttpReadResult readWebPage(const QUrl& address, const HttpReadLimits& limits = {});
+HttpReadResult readWebPage(const QUrl& address, const HttpReadLimits& limits);
 
 } // namespace platform

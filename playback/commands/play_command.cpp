@@ -3,29 +3,26 @@
 
 #include "playback/commands/play_command.h"
 
+#include "catalogue/reader/gb18030.h"
 #include "catalogue/reader/page_reader.h"
-#include "platform/core/gbk.h"
-#include "platform/core/web_address.h"
-#include "platform/core/web_engine_sandbox.h"
-#include "platform/widgets/message_box.h"
-#include "playback/commands/player_host.h"
-#include "ui/main_window/main_window.h"
+#include "playback/address_rule/player_address.h"
 
 namespace playback {
 
 // As the system administrator, the web engine refuses to start with its
 // sandbox on and ends the whole program with it. The user is told instead,
 // and the sandbox is never switched off on the user's behalf.
-const QString kNoPlayAsAdministrator =
-    QStringLiteral("以系统管理员身份运行本程序时无法播放视频，请以普通用户身份重新启动本程序。");
+const char kNoPlayAsAdministrator[] =
+    "以系统管理员身份运行本程序时无法播放视频，请以普通用户身份重新启动本程序。";
 
-void OnTitleListRightButtonDown(ui::MainWindow& window)
+void OnTitleListRightButtonDown(desktop::MainWindowInterface& window)
 {
     if (window.selectedTitleRow() != -1)
         window.offerPlayMenu();
 }
 
-void OnPlayOnline(ui::MainWindow& window, catalogue::ProgramState& state, PlayerHost& player)
+void OnPlayOnline(desktop::MainWindowInterface& window, catalogue::ProgramState& state,
+                  PlayerWindows& players)
 {
     using namespace catalogue;
     const int32_t n = window.selectedTitleValue();
@@ -35,25 +32,23 @@ void OnPlayOnline(ui::MainWindow& window, catalogue::ProgramState& state, Player
     state.SectionText = page::addressSection(addresses, categoryText).section.bytes;
     state.LineArray = splitLines(state.SectionText);
 
-    if (platform::webEngineWouldEndThisProcess()) {
-        platform::showMessage(&window, kNoPlayAsAdministrator, platform::Buttons::Ok);
+    if (players.wouldEndTheProgram()) {
+        window.messageBoxes().show(kNoPlayAsAdministrator, desktop::Buttons::Ok);
         return;
     }
-    PlayerWindowInterface* playerWindow = player.load();
-    if (playerWindow == nullptr) {
-        platform::showMessage(&window, QStringLiteral("无法加载播放器：%1").arg(player.errorString()),
-                              platform::Buttons::Ok);
+    PlayerWindow* player = players.load();
+    if (player == nullptr) {
+        window.messageBoxes().show("无法加载播放器：" + players.loadFailure(), desktop::Buttons::Ok);
         return;
     }
     const std::string_view line = state.LineArray.at(n);
-    const std::optional<QUrl> address = platform::playerAddressOfLine(line);
+    const std::optional<std::string> address = playerAddressOfLine(line);
     if (!address) {
-        platform::showMessage(playerWindow->window(),
-                              QStringLiteral("只能播放 http 或 https 地址：%1").arg(platform::fromGbk(line)),
-                              platform::Buttons::Ok);
+        player->messageBoxes().show("只能播放 http 或 https 地址：" + utf8FromGbk(line),
+                                    desktop::Buttons::Ok);
         return;
     }
-    playerWindow->setAddress(*address);
+    player->writeAddress(*address);
 }
 
 } // namespace playback

@@ -6,11 +6,10 @@
 
 #include "catalogue/reader/line_rows.h"
 #include "catalogue/reader/page_reader.h"
-#include "ui/main_window/main_window.h"
 
 namespace playback {
 
-void OnCategorySelected(ui::MainWindow& window, catalogue::ProgramState& state)
+void OnCategorySelected(desktop::MainWindowInterface& window, catalogue::ProgramState& state)
 {
     using namespace catalogue;
     // Views into the page, which no handler changes: the block is read here

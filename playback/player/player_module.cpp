@@ -15,10 +15,7 @@ class PlayerModule : public QObject, public PlayerFactory
     Q_INTERFACES(playback::PlayerFactory)
 
 public:
-    PlayerWindowInterface* createPlayerWindow(ShowMessageFunction showMessage) override
-    {
-        return new PlayerWindow(showMessage);
-    }
+    PlayerWindowInterface* createPlayerWindow() override { return new PlayerWindow(); }
 
     QObject* startWarmPage() override
     {

@@ -31,9 +31,8 @@ constexpr Qt::WindowFlags kFrame =
 
 } // namespace
 
-PlayerWindow::PlayerWindow(ShowMessageFunction showMessage)
-    : QWidget(nullptr, playerWindowKind() | kFrame), showMessage_(showMessage),
-      crashReloadIntervalMs_(kCrashReloadIntervalMs)
+PlayerWindow::PlayerWindow()
+    : QWidget(nullptr, playerWindowKind() | kFrame), crashReloadIntervalMs_(kCrashReloadIntervalMs)
 {
     setObjectName(QStringLiteral("PlayerWindow"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -66,33 +65,27 @@ void PlayerWindow::setAddress(const QUrl& address)
     超文本浏览框1->setUrl(address);
 }
 
-void PlayerWindow::OnPlayerWindowCreated()
+void PlayerWindow::showFullScreenOnItsMonitor()
 {
-    const auto answer =
-        showMessage_(this, QStringLiteral("是否全屏显示视频？"), MessageButtons::YesNo, QString());
-    if (answer == MessageAnswer::Yes) {
-        const QRect screen = this->screen()->geometry();
-        setMinimumSize(0, 0);
-        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-        setWindowFlags(playerWindowKind() | Qt::FramelessWindowHint);
-        setGeometry(screen);
-        // The platform's full-screen state: a maximised window would stop at
-        // the strip that a panel reserves. Set last, as a new geometry ends it.
-        setWindowState(Qt::WindowFullScreen);
-        超文本浏览框1->resize(width(), height() + 1);
-        return;
-    }
+    const QRect screen = this->screen()->geometry();
+    setMinimumSize(0, 0);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    setWindowFlags(playerWindowKind() | Qt::FramelessWindowHint);
+    setGeometry(screen);
+    // The platform's full-screen state: a maximised window would stop at
+    // the strip that a panel reserves. Set last, as a new geometry ends it.
+    setWindowState(Qt::WindowFullScreen);
+    超文本浏览框1->resize(width(), height() + 1);
+}
+
+void PlayerWindow::showWindowedAndSizeable()
+{
     // A sizeable frame: the user may now resize the window.
     setMinimumSize(0, 0);
     setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
 }
 
-void PlayerWindow::OnPlayerWindowResized()
-{
-    // The browser covers the client area; the frame would hide the edges of
-    // the page, where a video page keeps its controls.
-    超文本浏览框1->resize(width(), height() - kBrowserTop);
-}
+void PlayerWindow::sizeBrowserToClientArea() { 超文本浏览框1->resize(width(), height() - kBrowserTop); }
 
 void PlayerWindow::followPageFullScreen(QWebEngineFullScreenRequest request)
 {
@@ -162,7 +155,8 @@ bool PlayerWindow::eventFilter(QObject* watched, QEvent* event)
 void PlayerWindow::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    OnPlayerWindowResized();
+    if (resizeHandler_)
+        resizeHandler_();
 }
 
 } // namespace playback

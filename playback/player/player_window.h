@@ -21,13 +21,14 @@ class PlayerWindow : public QWidget, public PlayerWindowInterface
     // milliseconds, so that it is never reloaded in a loop.
     Q_PROPERTY(int crashReloadIntervalMs MEMBER crashReloadIntervalMs_)
 public:
-    explicit PlayerWindow(ShowMessageFunction showMessage);
+    PlayerWindow();
 
     QWidget* window() override { return this; }
+    void showFullScreenOnItsMonitor() override;
+    void showWindowedAndSizeable() override;
+    void sizeBrowserToClientArea() override;
     void setAddress(const QUrl& address) override;
-
-    void OnPlayerWindowCreated() override;
-    void OnPlayerWindowResized();
+    void setResizeHandler(std::function<void()> handler) override { resizeHandler_ = std::move(handler); }
 
     QWebEngineView* 超文本浏览框1 = nullptr;
 
@@ -44,7 +45,7 @@ private:
     // A page whose renderer died is loaded again, not left blank.
     void reloadAfterCrash(QWebEnginePage::RenderProcessTerminationStatus status);
 
-    ShowMessageFunction showMessage_;
+    std::function<void()> resizeHandler_;
     QUrl writtenAddress_;
     QElapsedTimer sinceCrashReload_;
     int crashReloadIntervalMs_;

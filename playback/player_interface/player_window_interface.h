@@ -3,12 +3,15 @@
 // What the main program knows of the player window. The window and the web
 // engine live in a plugin that is loaded only when the user first shows the
 // intent to play (a title selected) or plays, so a run that never gets there
-// never pays for the engine.
+// never pays for the engine. The window's handlers run in the program, which
+// drives the window through this interface; the module links nothing of the
+// program.
 
 #include <QtPlugin>
 
+#include <functional>
+
 class QObject;
-class QString;
 class QUrl;
 class QWidget;
 
@@ -20,19 +23,17 @@ public:
     virtual ~PlayerWindowInterface() = default;
 
     virtual QWidget* window() = 0;
-    // The created event's handler: asks about full screen and arranges the window.
-    virtual void OnPlayerWindowCreated() = 0;
+    // Frameless and in the platform's full-screen state on the window's
+    // monitor, the browser covering it.
+    virtual void showFullScreenOnItsMonitor() = 0;
+    // As designed, with a frame the user may now resize.
+    virtual void showWindowedAndSizeable() = 0;
+    virtual void sizeBrowserToClientArea() = 0;
     // Writing the browser's address starts its navigation.
     virtual void setAddress(const QUrl& address) = 0;
+    // Called after each change of the window's size.
+    virtual void setResizeHandler(std::function<void()> handler) = 0;
 };
-
-// The module asks its questions through the program's own message boxes, so
-// that every box of the program looks the same and is answered the same way.
-// The module knows them only by these types: it links nothing of the program.
-enum class MessageButtons { Ok, YesNo };
-enum class MessageAnswer { Ok, Yes, No };
-using ShowMessageFunction = MessageAnswer (*)(QWidget* owner, const QString& text, MessageButtons buttons,
-                                              const QString& title);
 
 // The plugin's services: a player window as designed, neither arranged nor
 // shown (the caller runs its created handler and then shows it); and a warm
@@ -41,7 +42,7 @@ class PlayerFactory
 {
 public:
     virtual ~PlayerFactory() = default;
-    virtual PlayerWindowInterface* createPlayerWindow(ShowMessageFunction showMessage) = 0;
+    virtual PlayerWindowInterface* createPlayerWindow() = 0;
     // Starts the web engine with a hidden page of the players' profile on
     // about:blank, so that the first player window finds the engine running.
     // The caller owns the page and deletes it once a player window exists,
@@ -54,5 +55,5 @@ public:
 
 // The version in the id changes with every change to the two interfaces
 // above, so a module built against other ones is refused, never called.
-#define TOVELIN_PLAYER_FACTORY_IID "io.github.tovelin.PlayerFactory/3"
+#define TOVELIN_PLAYER_FACTORY_IID "io.github.tovelin.PlayerFactory/4"
 Q_DECLARE_INTERFACE(playback::PlayerFactory, TOVELIN_PLAYER_FACTORY_IID)

@@ -7,7 +7,7 @@
 #include "app/program.h"
 #include "bench/process_tree.h"
 #include "playback/commands/play_command.h"
-#include "playback/commands/player_host.h"
+#include "playback/player_host/player_host.h"
 #include "tests/fixtures/worked_example.h"
 #include "tests/support/catalogue_views.h"
 #include "tests/support/engine_test_main.h"
@@ -58,7 +58,7 @@ private slots:
         testing_support::selectCategory(window, 0);
         playByThePopup(window);
         QTRY_COMPARE(answerer.seen.size(), 1);
-        QCOMPARE(answerer.seen.first().text, playback::kNoPlayAsAdministrator);
+        QCOMPARE(answerer.seen.first().text, QString::fromUtf8(playback::kNoPlayAsAdministrator));
         QCOMPARE(answerer.seen.first().buttons, QStringList({QStringLiteral("确定")}));
 
         // No player window and nothing of the engine, and the program answers.

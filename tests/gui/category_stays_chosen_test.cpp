@@ -3,7 +3,7 @@
 // the tree shows, and every title plays its own address.
 
 #include "app/program.h"
-#include "playback/commands/player_host.h"
+#include "playback/player_host/player_host.h"
 #include "tests/fixtures/worked_example.h"
 #include "tests/support/catalogue_views.h"
 #include "tests/support/engine_test_main.h"

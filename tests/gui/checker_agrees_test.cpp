@@ -3,7 +3,7 @@
 
 #include "app/program.h"
 #include "catalogue/authoring/page_check.h"
-#include "platform/core/web_address.h"
+#include "playback/address_rule/player_address.h"
 #include "tests/fixtures/broken_pages.h"
 #include "tests/support/catalogue_views.h"
 #include "tests/support/engine_test_main.h"
@@ -41,7 +41,7 @@ private slots:
     {
         QFETCH(QByteArray, page);
         const auto report = catalogue::check::checkPage(
-            std::string_view(page.constData(), size_t(page.size())), platform::playerLoadsLine);
+            std::string_view(page.constData(), size_t(page.size())), playback::playerLoadsLine);
         using namespace testing_support;
         ScriptedServer server;
         server.script(QStringLiteral("/"), pageReply(page.toStdString()));

@@ -4,7 +4,7 @@
 
 #include "app/program.h"
 #include "platform/widgets/qt_chinese_texts.h"
-#include "playback/commands/player_host.h"
+#include "playback/player_host/player_host.h"
 #include "tests/fixtures/worked_example.h"
 #include "tests/support/catalogue_views.h"
 #include "tests/support/modal_box_answerer.h"

@@ -6,7 +6,7 @@
 // keyboard; what is on screen is read from the pixels mutter draws.
 
 #include "app/program.h"
-#include "playback/commands/player_host.h"
+#include "playback/player_host/player_host.h"
 #include "tests/support/catalogue_views.h"
 #include "tests/support/compositor_input.h"
 #include "tests/support/engine_test_main.h"

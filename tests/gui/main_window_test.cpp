@@ -2,7 +2,6 @@
 // visibility, focus rule, font and colours, read from the live window.
 
 #include "addresses.h"
-#include "app/run_time_error.h"
 #include "catalogue/reader/text_array.h"
 #include "platform/core/gbk.h"
 #include "tests/support/catalogue_views.h"
@@ -11,6 +10,8 @@
 #include "tests/support/opened_urls.h"
 #include "tests/support/window_controls.h"
 #include "ui/main_window/main_window.h"
+#include "ui/shell_handlers/handler_boundary.h"
+#include "ui/shell_handlers/web_links.h"
 
 #include <QAccessible>
 #include <QGroupBox>
@@ -226,8 +227,10 @@ private slots:
         QTest::mouseClick(control<QWidget>(*window_, u"图形按钮1"), Qt::LeftButton);
         const QToolBar* toolbar = control<QToolBar>(*window_, u"工具条1");
         QTest::mouseClick(toolbar->widgetForAction(toolbar->actions().at(0)), Qt::LeftButton);
-        window_->OnToolbarButtonClick(1);
-        window_->OnToolbarButtonClick(-1);
+        qt_desktop::DesktopDefaultBrowser browser;
+        const ui::WebLinks links{addresses::kContact, addresses::kDownload};
+        ui::OnToolbarButtonClick(browser, links, 1);
+        ui::OnToolbarButtonClick(browser, links, -1);
         // Byte for byte as the build configured them (a packager sets the real
         // ones): no query key reordered, no character encoded or decoded.
         QList<QByteArray> openedTexts;
@@ -240,14 +243,14 @@ private slots:
     {
         testing_support::MessageLog log;
         bool reachedPastAccess = false;
-        app::runHandler(window_, [&] {
+        ui::runHandler(window_->messageBoxes(), [&] {
             catalogue::splitLines("a").at(2);
             reachedPastAccess = true;
         });
         QVERIFY(!reachedPastAccess);
         QCOMPARE(log.texts.size(), 1);
         QVERIFY(log.texts.at(0).contains(QStringLiteral("数组下标超出成员数")));
-        app::runHandler(window_, [&] { catalogue::TextArray().at(0); });
+        ui::runHandler(window_->messageBoxes(), [&] { catalogue::TextArray().at(0); });
         QVERIFY(log.texts.at(1).contains(QStringLiteral("数组下标小于 1")));
     }
 };

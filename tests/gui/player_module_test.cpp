@@ -3,7 +3,7 @@
 // warm-up that met the same module first showed nothing and changes nothing.
 
 #include "app/program.h"
-#include "playback/commands/player_host.h"
+#include "playback/player_host/player_host.h"
 #include "tests/fixtures/worked_example.h"
 #include "tests/support/catalogue_views.h"
 #include "tests/support/message_log.h"

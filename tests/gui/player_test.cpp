@@ -3,7 +3,7 @@
 
 #include "app/program.h"
 #include "platform/core/gbk.h"
-#include "playback/commands/player_host.h"
+#include "playback/player_host/player_host.h"
 #include "tests/fixtures/worked_example.h"
 #include "tests/support/catalogue_views.h"
 #include "tests/support/engine_test_main.h"

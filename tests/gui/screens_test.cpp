@@ -6,7 +6,7 @@
 // given the screen's size, Qt the desktop's scale, and a frame round each window.
 
 #include "app/program.h"
-#include "playback/commands/player_host.h"
+#include "playback/player_host/player_host.h"
 #include "tests/fixtures/worked_example.h"
 #include "tests/support/catalogue_views.h"
 #include "tests/support/engine_test_main.h"

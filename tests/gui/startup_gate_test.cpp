@@ -2,6 +2,7 @@
 // its catalogue from a server on loopback that this test scripts.
 
 #include "app/program.h"
+#include "catalogue/startup/startup_gate.h"
 #include "platform/core/http_read.h"
 #include "tests/fixtures/worked_example.h"
 #include "tests/support/catalogue_views.h"
@@ -200,10 +201,8 @@ private slots:
         QFETCH(ScriptedReply, reply);
         ScriptedServer server;
         server.script(QStringLiteral("/"), reply);
-        platform::HttpReadLimits limits;
-        limits.silence = std::chrono::milliseconds(500);
-        limits.whole = std::chrono::milliseconds(1500);
-        limits.maxBodyBytes = 1 << 20;
+        const platform::HttpReadLimits limits{std::chrono::milliseconds(500), std::chrono::milliseconds(1500),
+                                              1 << 20, catalogue::kCatalogueReadLimits.maxRedirects};
         QElapsedTimer clock;
         clock.start();
         QVERIFY(!platform::readWebPage(server.url(), limits).body.has_value());
@@ -215,10 +214,10 @@ private slots:
 
     void defaultBoundsAreTheDocumentedOnes()
     {
-        const platform::HttpReadLimits limits;
+        const catalogue::PageReadLimits& limits = catalogue::kCatalogueReadLimits;
         QCOMPARE(limits.silence, std::chrono::milliseconds(15000));
         QCOMPARE(limits.whole, std::chrono::milliseconds(60000));
-        QCOMPARE(limits.maxBodyBytes, qint64(32) << 20);
+        QCOMPARE(limits.maxBodyBytes, int64_t(32) << 20);
     }
 };
 

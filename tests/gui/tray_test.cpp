@@ -6,6 +6,7 @@
 #include "tests/support/message_log.h"
 #include "tests/support/window_controls.h"
 #include "ui/main_window/main_window.h"
+#include "ui/shell_handlers/close_to_tray.h"
 
 #include <QProcess>
 #include <QSystemTrayIcon>
@@ -54,13 +55,13 @@ private slots:
         QCOMPARE(testing_support::shownTrayIcon(*window_)->toolTip(), QStringLiteral("Tovelin"));
 
         for (const int ignoredKind : {2, 3, 4, 0, -1}) {
-            window_->OnTrayIconEvent(ignoredKind);
+            ui::OnTrayIconEvent(*window_, ignoredKind);
             QVERIFY(!window_->isVisible());
         }
-        window_->OnTrayIconEvent(1);
+        ui::OnTrayIconEvent(*window_, 1);
         QVERIFY(window_->isVisible());
         QVERIFY(testing_support::shownTrayIcon(*window_) != nullptr); // restoring keeps the icon
-        window_->OnTrayIconEvent(1);
+        ui::OnTrayIconEvent(*window_, 1);
         QVERIFY(window_->isVisible());
 
         QVERIFY(!window_->close()); // Yes a second time: still one icon, same tip

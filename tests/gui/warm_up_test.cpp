@@ -5,7 +5,7 @@
 
 #include "app/program.h"
 #include "bench/process_tree.h"
-#include "playback/commands/player_host.h"
+#include "playback/player_host/player_host.h"
 #include "tests/fixtures/worked_example.h"
 #include "tests/support/catalogue_views.h"
 #include "tests/support/engine_test_main.h"

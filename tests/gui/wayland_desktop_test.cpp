@@ -9,7 +9,7 @@
 
 #include "app/program.h"
 #include "platform/widgets/window_tray_icon.h"
-#include "playback/commands/player_host.h"
+#include "playback/player_host/player_host.h"
 #include "tests/support/catalogue_views.h"
 #include "tests/support/compositor_input.h"
 #include "tests/support/engine_test_main.h"

@@ -2,7 +2,7 @@
 // loads, and what it refuses.
 
 #include "platform/core/gbk.h"
-#include "platform/core/web_address.h"
+#include "playback/address_rule/player_address.h"
 
 #include <QtTest>
 
@@ -57,11 +57,11 @@ private slots:
         QFETCH(QString, line);
         QFETCH(QString, loads);
         const std::string bytes = platform::toGbk(line);
-        const std::optional<QUrl> address = platform::playerAddressOfLine(bytes);
+        const std::optional<std::string> address = playback::playerAddressOfLine(bytes);
         QCOMPARE(address.has_value(), !loads.isEmpty());
-        QCOMPARE(platform::playerLoadsLine(bytes), !loads.isEmpty());
+        QCOMPARE(playback::playerLoadsLine(bytes), !loads.isEmpty());
         if (address)
-            QCOMPARE(*address, QUrl(loads));
+            QCOMPARE(QUrl(QString::fromStdString(*address)), QUrl(loads));
     }
 };
 

@@ -3,7 +3,7 @@
 // again.
 
 #include "catalogue/authoring/page_check.h"
-#include "platform/core/web_address.h"
+#include "playback/address_rule/player_address.h"
 #include "tests/fixtures/broken_pages.h"
 
 #include <QFile>
@@ -44,7 +44,7 @@ QByteArray readFile(const QString& name)
 
 catalogue::check::Report reportOf(const QByteArray& page)
 {
-    return catalogue::check::checkPage(page.toStdString(), platform::playerLoadsLine);
+    return catalogue::check::checkPage(page.toStdString(), playback::playerLoadsLine);
 }
 
 } // namespace

@@ -3,7 +3,7 @@
 
 #include "catalogue/authoring/page_check.h"
 #include "platform/core/gbk.h"
-#include "platform/core/web_address.h"
+#include "playback/address_rule/player_address.h"
 #include "tools/shared/command_line.h"
 #include "tools/shared/own_version.h"
 #include "tools/shared/read_input.h"
@@ -46,8 +46,8 @@ QString shown(const catalogue::Text& text) { return platform::fromGbk(text); }
 // An address line as the player will load it; a line it refuses as written.
 QString shownAddress(const catalogue::Text& line)
 {
-    const std::optional<QUrl> address = platform::playerAddressOfLine(line);
-    return address ? address->toString() : shown(line);
+    const std::optional<std::string> address = playback::playerAddressOfLine(line);
+    return address ? QUrl(QString::fromStdString(*address)).toString() : shown(line);
 }
 
 QJsonArray shownAll(const std::vector<catalogue::Text>& texts, QString (*show)(const catalogue::Text&))
@@ -139,7 +139,7 @@ int main(int argc, char** argv)
         QTextStream(stderr) << "catalogue-check: " << page.failure << "\n";
         return kUnreadable;
     }
-    const auto report = catalogue::check::checkPage(*page.bytes, platform::playerLoadsLine);
+    const auto report = catalogue::check::checkPage(*page.bytes, playback::playerLoadsLine);
     QTextStream out(stdout);
     if (parser.isSet(json))
         out << QJsonDocument(asJson(source, report)).toJson();

@@ -5,7 +5,7 @@
 #include "catalogue/authoring/page_maker.h"
 #include "page_import.h"
 #include "platform/core/gbk.h"
-#include "platform/core/web_address.h"
+#include "playback/address_rule/player_address.h"
 #include "refusal_texts.h"
 #include "tools/shared/command_line.h"
 #include "tools/shared/file_failure.h"
@@ -160,7 +160,7 @@ int importPage(const Arguments& arguments, QTextStream& err)
     const Input page = readInput(*arguments.fromPage);
     if (!page.bytes)
         return failed(page.failure, err);
-    const auto report = catalogue::check::checkPage(*page.bytes, platform::playerLoadsLine);
+    const auto report = catalogue::check::checkPage(*page.bytes, playback::playerLoadsLine);
     if (const std::optional<QString> notWritten = writeOutput(arguments.output, sourceOfPage(report)))
         return failed(*notWritten, err);
     if (!report.findings.empty())
@@ -181,7 +181,7 @@ int makePage(const Arguments& arguments, QTextStream& err)
             return failed(pageTemplate.failure, err);
     }
     catalogue::make::Inputs inputs{
-        *source.bytes, pageTemplate.bytes, gbkOf, platform::playerLoadsLine, {arguments.keepDigits}};
+        *source.bytes, pageTemplate.bytes, gbkOf, playback::playerLoadsLine, {arguments.keepDigits}};
     const catalogue::make::Outcome outcome = catalogue::make::makePage(inputs);
     using Result = catalogue::make::Outcome::Result;
     if (outcome.result == Result::Refused) {

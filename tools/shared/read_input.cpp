@@ -1,5 +1,6 @@
 #include "read_input.h"
 
+#include "catalogue/reader/page_read_limits.h"
 #include "tools/shared/file_failure.h"
 
 #include <QFile>
@@ -49,6 +50,12 @@ QString cannotRead(const QString& name, const QString& why)
 }
 
 } // namespace
+
+platform::HttpReadLimits catalogueReadLimits()
+{
+    const catalogue::PageReadLimits limits;
+    return {limits.silence, limits.whole, qint64(limits.maxBodyBytes), limits.maxRedirects};
+}
 
 Input readInput(const QString& name, const platform::HttpReadLimits& limits)
 {

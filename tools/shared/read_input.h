@@ -18,4 +18,7 @@ struct Input
 // Reads a file, - for standard input, or an http:// or https:// address as the
 // program reads its page, within limits: the program's own, unless a test
 // shortens them.
-Input readInput(const QString& name, const platform::HttpReadLimits& limits = {});
+// The bounds of a catalogue page's read, as the program reads one.
+platform::HttpReadLimits catalogueReadLimits();
+
+Input readInput(const QString& name, const platform::HttpReadLimits& limits = catalogueReadLimits());

@@ -2,6 +2,7 @@
 
 #include "catalogue/reader/catalogue_page.h"
 #include "platform/widgets/drawn_frame.h"
+#include "platform/widgets/minimise_after_box.h"
 #include "platform/widgets/simplified_chinese_font.h"
 #include "platform/widgets/single_instance.h"
 #include "platform/widgets/window_tray_icon.h"
@@ -13,6 +14,7 @@
 #include "ui/main_window/picture_button.h"
 #include "ui/main_window/pictures.h"
 #include "ui/main_window/title_list_view.h"
+#include "ui/shell_handlers/close_to_tray.h"
 
 #include <QCloseEvent>
 #include <QGroupBox>
@@ -76,8 +78,8 @@ const QString kBannerText = QStringLiteral("易语言新手群：218953476 作�
 MainWindow::MainWindow(QUrl contactAddress, QUrl downloadAddress, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
-      contactAddress_(std::move(contactAddress)), downloadAddress_(std::move(downloadAddress)),
-      trayIcon_(new platform::WindowTrayIcon(this))
+      links_{contactAddress.toEncoded().toStdString(), downloadAddress.toEncoded().toStdString()},
+      boxes_(this), trayIcon_(new platform::WindowTrayIcon(this))
 {
     setObjectName(QStringLiteral("MainWindow"));
     setWindowTitle(platform::blankCaption());
@@ -180,10 +182,12 @@ void MainWindow::changeEvent(QEvent* event)
 
 void MainWindow::connectHandlers()
 {
-    connect(图形按钮1, &QAbstractButton::clicked, this, &MainWindow::OnContactButtonClick);
-    connect(工具条1, &QToolBar::actionTriggered, this,
-            [this](QAction* action) { OnToolbarButtonClick(int(工具条1->actions().indexOf(action))); });
-    connect(trayIcon_, &platform::WindowTrayIcon::trayEvent, this, &MainWindow::OnTrayIconEvent);
+    connect(图形按钮1, &QAbstractButton::clicked, this, [this] { OnContactButtonClick(browser_, links_); });
+    connect(工具条1, &QToolBar::actionTriggered, this, [this](QAction* action) {
+        OnToolbarButtonClick(browser_, links_, int(工具条1->actions().indexOf(action)));
+    });
+    connect(trayIcon_, &platform::WindowTrayIcon::trayEvent, this,
+            [this](int kind) { OnTrayIconEvent(*this, kind); });
     // Esc asks the same question as the close box.
     connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, &QWidget::close);
 }
@@ -224,7 +228,7 @@ void MainWindow::clearTitles() { 超级列表框1->deleteAllRows(); }
 
 void MainWindow::offerPlayMenu() { 播放->popup(超级列表框1->popupPlace()); }
 
-QString MainWindow::ownVersionText() const { return 标签1->text(); }
+std::string MainWindow::ownVersionText() const { return 标签1->text().toStdString(); }
 
 int MainWindow::anotherCopyRuns() const { return 单一实例1->anotherCopyRuns(); }
 
@@ -241,9 +245,20 @@ void MainWindow::closeForGood()
     close();
 }
 
+void MainWindow::setShown(bool shown) { setVisible(shown); }
+
+bool MainWindow::notificationAreaExists() const { return platform::WindowTrayIcon::notificationAreaExists(); }
+
+void MainWindow::showTrayIcon(std::string_view tip)
+{
+    trayIcon_->set(programIconBytes(), QString::fromUtf8(tip.data(), qsizetype(tip.size())));
+}
+
+void MainWindow::minimiseAfterBox() { platform::minimiseAfterItsBox(this); }
+
 void MainWindow::closeEvent(QCloseEvent* event)
 {
-    if (closingForGood_ || OnMainWindowQueryClose())
+    if (closingForGood_ || OnMainWindowQueryClose(*this))
         event->accept();
     else
         event->ignore();

@@ -1,6 +1,10 @@
 #pragma once
 
 #include "catalogue/reader/line_rows.h"
+#include "ui/desktop_interface/main_window_interface.h"
+#include "ui/qt_desktop/default_browser.h"
+#include "ui/qt_desktop/widget_message_boxes.h"
+#include "ui/shell_handlers/web_links.h"
 
 #include <QUrl>
 #include <QWidget>
@@ -23,13 +27,13 @@ class PictureBox;
 class PictureButton;
 class TitleListView;
 
-// The start window, alive for the whole run. It handles its own closing, its
-// tray icon and its two web links. The catalogue's and playback's handlers
-// know it by what its controls mean: the chosen category and title, the rows
-// to show, the play menu, and the signals below, to which they are bound where
-// the program puts the window together. The controls themselves are its own;
-// each carries its name as its object name.
-class MainWindow : public QWidget
+// The start window, alive for the whole run. It binds the handlers of its
+// own closing, its tray icon and its two web links. The handlers know it by
+// what it means to them (MainWindowInterface), and the catalogue's and
+// playback's by the signals below too, to which they are bound where the
+// program puts the window together. The controls themselves are its own; each
+// carries its name as its object name.
+class MainWindow : public QWidget, public desktop::MainWindowInterface
 {
     Q_OBJECT
 public:
@@ -40,36 +44,23 @@ public:
     // Shows the window centred on its screen and queues its created event.
     void load();
 
-    // Closes the window without the hide-to-tray question; the program ends
-    // once the window is gone.
-    void closeForGood();
-
-    // Handlers.
-    bool OnMainWindowQueryClose(); // false refuses the close
-    void OnTrayIconEvent(int kind);
-    void OnContactButtonClick();
-    void OnToolbarButtonClick(int index);
-
-    // The chosen category: its index from 0 and its text as the page's bytes;
-    // -1 and "" while none is chosen.
-    int32_t selectedCategoryIndex() const;
-    std::string_view selectedCategoryText() const;
-    // The chosen title: its row from 0 and its item value; -1 and 0 while none is.
-    int32_t selectedTitleRow() const;
-    int32_t selectedTitleValue() const;
-
-    // Shows these categories after those shown, in one go.
-    void showCategories(catalogue::LineRows categories);
-    // Shows these titles after those shown, in one go.
-    void showTitles(catalogue::LineRows titles);
-    void clearTitles();
-    // Pops the menu 播放 up where the title list's last request for it came from.
-    void offerPlayMenu();
-
-    // The version text this copy of the program was built as.
-    QString ownVersionText() const;
-    // 1 when another copy of the program runs for this user, else 0.
-    int anotherCopyRuns() const;
+    // What the window means to the handlers.
+    int32_t selectedCategoryIndex() const override;
+    std::string_view selectedCategoryText() const override;
+    int32_t selectedTitleRow() const override;
+    int32_t selectedTitleValue() const override;
+    void showCategories(catalogue::LineRows categories) override;
+    void showTitles(catalogue::LineRows titles) override;
+    void clearTitles() override;
+    void offerPlayMenu() override;
+    std::string ownVersionText() const override;
+    int anotherCopyRuns() const override;
+    void setShown(bool shown) override;
+    bool notificationAreaExists() const override;
+    void showTrayIcon(std::string_view tip) override;
+    void minimiseAfterBox() override;
+    void closeForGood() override;
+    desktop::MessageBoxes& messageBoxes() override { return boxes_; }
 
 signals:
     // The window exists and is shown: time for the first handler of the run.
@@ -108,8 +99,9 @@ private:
     QMenu* 播放 = nullptr;
     QAction* 在线播放 = nullptr;
 
-    const QUrl contactAddress_;
-    const QUrl downloadAddress_;
+    const ui::WebLinks links_;
+    qt_desktop::WidgetMessageBoxes boxes_;
+    qt_desktop::DesktopDefaultBrowser browser_;
     platform::WindowTrayIcon* trayIcon_ = nullptr;
     bool closingForGood_ = false;
 };

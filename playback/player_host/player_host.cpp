@@ -1,10 +1,11 @@
-#include "playback/commands/player_host.h"
+#include "playback/player_host/player_host.h"
 
 #include "platform/core/web_engine_sandbox.h"
 #include "platform/widgets/after_repaints.h"
 #include "platform/widgets/bring_to_user.h"
 #include "platform/widgets/graphics_sharing.h"
-#include "platform/widgets/message_box.h"
+#include "playback/commands/player_window_handlers.h"
+#include "ui/qt_desktop/widget_message_boxes.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -28,22 +29,26 @@ QString moduleFileIn(const QString& folder)
     return {};
 }
 
-// The player's questions, asked as the program asks its own.
-MessageAnswer askForPlayer(QWidget* owner, const QString& text, MessageButtons buttons, const QString& title)
+// The player window as its handlers and the play command drive it, through
+// the module's interface; its boxes are the program's own.
+class DrivenPlayerWindow : public PlayerWindow
 {
-    const platform::Answer answer = platform::showMessage(
-        owner, text, buttons == MessageButtons::YesNo ? platform::Buttons::YesNo : platform::Buttons::Ok,
-        title);
-    switch (answer) {
-    case platform::Answer::Yes:
-        return MessageAnswer::Yes;
-    case platform::Answer::No:
-        return MessageAnswer::No;
-    case platform::Answer::Ok:
-        break;
+public:
+    explicit DrivenPlayerWindow(PlayerWindowInterface& window) : window_(window), boxes_(window.window()) {}
+
+    void showFullScreenOnItsMonitor() override { window_.showFullScreenOnItsMonitor(); }
+    void showWindowedAndSizeable() override { window_.showWindowedAndSizeable(); }
+    void sizeBrowserToClientArea() override { window_.sizeBrowserToClientArea(); }
+    void writeAddress(std::string_view address) override
+    {
+        window_.setAddress(QUrl(QString::fromUtf8(address.data(), qsizetype(address.size()))));
     }
-    return MessageAnswer::Ok;
-}
+    desktop::MessageBoxes& messageBoxes() override { return boxes_; }
+
+private:
+    PlayerWindowInterface& window_;
+    qt_desktop::WidgetMessageBoxes boxes_;
+};
 
 } // namespace
 
@@ -97,7 +102,7 @@ PlayerFactory* PlayerHost::factory()
     return factory;
 }
 
-PlayerWindowInterface* PlayerHost::load()
+PlayerWindow* PlayerHost::load()
 {
     // A play that comes before a pending warm-up makes it pointless.
     warmUp_ = WarmUp::Over;
@@ -106,25 +111,30 @@ PlayerWindowInterface* PlayerHost::load()
         // which the user has just clicked, or minimised without a taskbar
         // entry to find it by.
         platform::bringToUser(window_);
-        return player_;
+        return driven_.get();
     }
     PlayerFactory* factory = this->factory();
     if (factory == nullptr)
         return nullptr;
     // Created as designed, then arranged by its own handler, then shown: the
     // full-screen question comes before the window is seen.
-    player_ = factory->createPlayerWindow(&askForPlayer);
+    player_ = factory->createPlayerWindow();
     window_ = player_->window();
+    driven_ = std::make_unique<DrivenPlayerWindow>(*player_);
+    PlayerWindow& driven = *driven_;
+    player_->setResizeHandler([&driven] { OnPlayerWindowResized(driven); });
     // The window's own page keeps the engine running from here on.
     delete warmPage_.data();
-    player_->OnPlayerWindowCreated();
+    OnPlayerWindowCreated(driven);
     // The full-screen question had the keyboard, and as it closed the desktop
     // gave it back to the window that had it before: the main window, where
     // Esc would ask to hide the program. The video is what the user watches
     // now, so the player asks for the keyboard as it is shown.
     platform::bringToUser(window_);
-    return player_;
+    return driven_.get();
 }
+
+bool PlayerHost::wouldEndTheProgram() const { return platform::webEngineWouldEndThisProcess(); }
 
 void PlayerHost::warmUp()
 {

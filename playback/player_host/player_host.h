@@ -1,5 +1,6 @@
 #pragma once
 
+#include "playback/commands/player_window.h"
 #include "playback/player_interface/player_window_interface.h"
 
 #include <QObject>
@@ -7,13 +8,16 @@
 #include <QPointer>
 #include <QStringList>
 
+#include <memory>
+
 namespace playback {
 
 // Owns the one player window. Loading it while it is open gives the open one,
 // brought back to the user; once the user has closed it, the next load
-// creates a new one. Before the first load it may warm the web engine up;
-// the hidden page that does it is the host's child while it lives.
-class PlayerHost : public QObject
+// creates a new one, whose handlers the host runs. Before the first load it
+// may warm the web engine up; the hidden page that does it is the host's
+// child while it lives.
+class PlayerHost : public QObject, public PlayerWindows
 {
     Q_OBJECT
 public:
@@ -27,7 +31,9 @@ public:
     // Creates the window, runs its created handler and shows it; or gives the
     // open one, shown again, raised and activated. Null when no usable player
     // module is found: errorString() says why.
-    PlayerWindowInterface* load();
+    PlayerWindow* load() override;
+    std::string loadFailure() const override { return error_.toStdString(); }
+    bool wouldEndTheProgram() const override;
     PlayerWindowInterface* current() const;
     QString errorString() const { return error_; }
 
@@ -52,6 +58,8 @@ private:
     QPluginLoader loader_;
     QString error_;
     PlayerWindowInterface* player_ = nullptr;
+    // The handlers' view of player_, while it lives.
+    std::unique_ptr<PlayerWindow> driven_;
     QPointer<QWidget> window_;
     WarmUp warmUp_ = WarmUp::NotAsked;
     QPointer<QObject> warmPage_;

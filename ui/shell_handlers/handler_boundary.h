@@ -4,20 +4,19 @@
 // stops the handler there, the user is told which kind of access failed, and
 // the program carries on with its next event.
 
-#include <QString>
+#include "ui/desktop_interface/message_boxes.h"
 
 #include <functional>
-
-class QWidget;
+#include <string>
 
 namespace catalogue {
 class ElementAccessError;
 }
 
-namespace app {
+namespace ui {
 
-QString describeRunTimeError(const catalogue::ElementAccessError& error);
+std::string describeRunTimeError(const catalogue::ElementAccessError& error);
 
-void runHandler(QWidget* owner, const std::function<void()>& handler);
+void runHandler(desktop::MessageBoxes& boxes, const std::function<void()>& handler);
 
-} // namespace app
+} // namespace ui

@@ -37,7 +37,7 @@ PlayerWindow::PlayerWindow(ShowMessageFunction showMessage)
 {
     setObjectName(QStringLiteral("PlayerWindow"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(platform::blankCaption());
+    setWindowTitle(platform::playerBlankCaption());
     setFixedSize(kClientSize);
     超文本浏览框1 = new QWebEngineView(this);
     超文本浏览框1->setObjectName(QStringLiteral("超文本浏览框1"));
@@ -141,6 +141,8 @@ bool PlayerWindow::event(QEvent* event)
         keyboardWantedOnExpose_ = true;
         windowHandle()->installEventFilter(this);
     }
+    if (event->type() == QEvent::WindowStateChange)
+        followMinimisedInTaskbar(this);
     return QWidget::event(event);
 }
 

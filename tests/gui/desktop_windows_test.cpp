@@ -20,6 +20,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QSystemTrayIcon>
 #include <QWebEnginePage>
 #include <QWebEngineView>
 #include <QtTest>
@@ -538,6 +539,48 @@ private slots:
         QVERIFY(pressKey(QStringLiteral("Escape")));
         QTRY_COMPARE_WITH_TIMEOUT(answerer.seen.size(), 1, 10000);
         QVERIFY2(refused.isEmpty(), qPrintable(refused));
+    }
+
+    // The close question, answered 是 as a user answers it: Enter, typed to
+    // the box once the window manager has given it the keyboard, or a click on
+    // 是. The window leaves the screen for the tray (the panel holds one): the
+    // window manager no longer manages it. The box's caption is its own title,
+    // without a number.
+    void theCloseQuestionHidesTheWindowToTheTray_data()
+    {
+        QTest::addColumn<bool>("byKeyboard");
+        QTest::newRow("keyboard") << true;
+        QTest::newRow("mouse") << false;
+    }
+
+    void theCloseQuestionHidesTheWindowToTheTray()
+    {
+        QFETCH(bool, byKeyboard);
+        loadWithTheKeyboard();
+        if (QTest::currentTestFailed())
+            return;
+        const WId id = window_->winId();
+        QString caption;
+        const auto answer = [&](QAbstractButton& yes) {
+            const WId box = yes.window()->winId();
+            if (activeWindow() != box || yes.window()->windowHandle() == nullptr ||
+                !yes.window()->windowHandle()->isExposed())
+                return false;
+            caption = windowProperty(box, QStringLiteral("_NET_WM_VISIBLE_NAME"));
+            if (caption.isNull())
+                caption = windowProperty(box, QStringLiteral("_NET_WM_NAME"));
+            return byKeyboard ? pressKey(QStringLiteral("Return")) : clickThroughX(yes);
+        };
+        ModalBoxAnswerer answerer(QMessageBox::Yes, answer);
+        QVERIFY(pressKey(QStringLiteral("Escape")));
+        QTRY_COMPARE_WITH_TIMEOUT(answerer.seen.size(), 1, 10000);
+        QCOMPARE(answerer.seen.constFirst().text, QStringLiteral("是否隐藏到托盘图标？"));
+        QTRY_VERIFY_WITH_TIMEOUT(!window_->isVisible(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!stackingOrder().contains(id), 5000);
+        const auto* icon = window_->findChild<QSystemTrayIcon*>();
+        QVERIFY(icon != nullptr && icon->isVisible());
+        QCOMPARE(caption, QStringLiteral("\"选择\""));
+        QCOMPARE(answerer.seen.size(), 1);
     }
 
     // The menu key asks for the popup where the user looks, at the selected

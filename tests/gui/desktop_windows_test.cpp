@@ -414,6 +414,15 @@ private slots:
         // Read after mapping: what the window manager keeps, not only what was asked.
         QVERIFY(windowProperty(id, QStringLiteral("_NET_WM_STATE")).contains(u"_NET_WM_STATE_SKIP_TASKBAR"));
         verifyBlankCaption(id);
+        // Close alone, where the window manager lets a program say so: GNOME's
+        // mutter reads the window's Motif hints. Openbox and KWin offer
+        // minimise and maximise to every normal window that can be resized.
+        const QString allowed = windowProperty(id, QStringLiteral("_NET_WM_ALLOWED_ACTIONS"));
+        QVERIFY(allowed.contains(u"_NET_WM_ACTION_CLOSE"));
+        if (windowManagerName().contains(u"mutter", Qt::CaseInsensitive))
+            QVERIFY2(!allowed.contains(u"_NET_WM_ACTION_MINIMIZE") &&
+                         !allowed.contains(u"_NET_WM_ACTION_MAXIMIZE"),
+                     qPrintable(allowed));
     }
 
     void fullScreenPlayerCoversTheWholeScreenPanelIncluded()

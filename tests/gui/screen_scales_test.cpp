@@ -294,8 +294,10 @@ private slots:
         // colour of the last that is wholly the tree's.
         const int treeLast = ownDevicePixels(QRect(0, 64, 187, 399).translated(client_), scale).right();
         const int listFirst = ownDevicePixels(QRect(187, 64, 449, 399).translated(client_), scale).left();
+        const QRect chosenOwnRows =
+            ownDevicePixels(QRect(tree->viewport()->mapTo(window_, chosen.topLeft()), chosen.size()), scale);
         QStringList notches;
-        for (int y = chosenRows.top(); y <= chosenRows.bottom(); ++y)
+        for (int y = chosenOwnRows.top(); y <= chosenOwnRows.bottom(); ++y)
             if (shown_.pixel(listFirst, y) == shown_.pixel(treeLast, y) &&
                 shown_.pixel(treeLast, y) != kSilver)
                 notches << QStringLiteral("%1,%2 %3")

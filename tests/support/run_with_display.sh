@@ -124,6 +124,20 @@ bash -c '
             [ -S "$session/bus" ] && break
             sleep 0.05
         done
+        # The service that hands KWin its shortcuts: that of Plasma 5 starts
+        # when the window manager first asks for it on the bus, that of Plasma 6
+        # (kglobalacceld) with the session, before the window manager.
+        shortcuts=$(ls /usr/lib/*/libexec/kglobalacceld 2>/dev/null | head -n1 || true)
+        if [ -n "$shortcuts" ]; then
+            "$shortcuts" >"$session/kglobalacceld.log" 2>&1 &
+            helpers+=($!)
+            for _ in $(seq 400); do
+                dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+                    org.freedesktop.DBus.NameHasOwner string:org.kde.kglobalaccel 2>/dev/null |
+                    grep -q "boolean true" && break
+                sleep 0.05
+            done
+        fi
         # Without compositing: KWin then draws the frames into the X server,
         # where the tests read the screen, and fades nothing in or out.
         KWIN_COMPOSE=N kwin_x11 --replace >"$session/kwin.log" 2>&1 &

@@ -1,5 +1,7 @@
 #include "platform/widgets/drawn_frame.h"
 
+#include "platform/widgets/compositor_frames.h"
+
 #include <QAbstractButton>
 #include <QGuiApplication>
 #include <QMouseEvent>
@@ -197,8 +199,13 @@ private:
     CaptionButton* minimise_ = nullptr;
 };
 
-// Whether Qt, not the desktop, would frame this program's windows.
-bool qtFramesWindows() { return QGuiApplication::platformName().startsWith(QStringLiteral("wayland")); }
+// Whether Qt, not the desktop, would frame this program's windows: on
+// Wayland, where the compositor leaves the frames to the program.
+bool qtFramesWindows()
+{
+    return QGuiApplication::platformName().startsWith(QStringLiteral("wayland")) &&
+           !compositorFramesWindows();
+}
 
 } // namespace
 

@@ -2,7 +2,8 @@
 
 // A frame that a window of fixed size draws itself where Qt would otherwise
 // draw it: on Wayland, wherever the compositor leaves the frames to the
-// program (weston, GNOME's mutter). Qt's own frames there offer maximise on
+// program (weston, GNOME's mutter), not where the compositor frames windows
+// itself (KWin), honouring their fixed sizes. Qt's own frames offer maximise on
 // every window, whatever its flags and size limits say; the compositor then
 // asks for the whole screen, Qt keeps the window at its fixed size, and a
 // compositor that holds the window to what it asked for (weston) ends the

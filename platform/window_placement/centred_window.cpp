@@ -1,5 +1,7 @@
 #include "platform/window_placement/centred_window.h"
 
+#include "platform/window_placement/frame_known.h"
+
 #include <QEvent>
 #include <QScreen>
 #include <QWidget>
@@ -64,9 +66,17 @@ private:
     void recentre()
     {
         // A full-screen or maximised window is placed by its state.
-        if (!(window_->windowState() & (Qt::WindowFullScreen | Qt::WindowMaximized)) &&
-            window_->frameGeometry().size() != window_->size())
-            centreFrame(window_);
+        if (!(window_->windowState() & (Qt::WindowFullScreen | Qt::WindowMaximized))) {
+            if (window_->frameGeometry().size() != window_->size())
+                centreFrame(window_);
+            else
+                // Framed after its first expose (KWin 6): placed once the
+                // window manager says how.
+                whenFrameIsKnown(window_, [window = window_] {
+                    if (!(window->windowState() & (Qt::WindowFullScreen | Qt::WindowMaximized)))
+                        centreFrame(window);
+                });
+        }
         window_->removeEventFilter(this);
         window_->windowHandle()->removeEventFilter(this);
         deleteLater();

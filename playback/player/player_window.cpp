@@ -36,7 +36,7 @@ PlayerWindow::PlayerWindow()
 {
     setObjectName(QStringLiteral("PlayerWindow"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(platform::blankCaption());
+    setWindowTitle(platform::playerBlankCaption());
     setFixedSize(kClientSize);
     超文本浏览框1 = new QWebEngineView(this);
     超文本浏览框1->setObjectName(QStringLiteral("超文本浏览框1"));
@@ -134,6 +134,8 @@ bool PlayerWindow::event(QEvent* event)
         keyboardWantedOnExpose_ = true;
         windowHandle()->installEventFilter(this);
     }
+    if (event->type() == QEvent::WindowStateChange)
+        followMinimisedInTaskbar(this);
     return QWidget::event(event);
 }
 

@@ -18,4 +18,10 @@ Qt::WindowFlags playerWindowKind();
 // before it is shown.
 void keepOutOfTaskbar(QWidget* window);
 
+// Where the desktop lets the user minimise the window all the same, it takes
+// a taskbar entry while it is minimised, from which the user brings it back
+// as any minimised window, and leaves the taskbar once it is shown again;
+// called whenever the window's state changes.
+void followMinimisedInTaskbar(QWidget* window);
+
 } // namespace playback

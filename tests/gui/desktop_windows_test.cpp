@@ -20,6 +20,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QSystemTrayIcon>
 #include <QWebEnginePage>
 #include <QWebEngineView>
 #include <QtTest>
@@ -175,9 +176,51 @@ bool centredIn(const QRect& outer, const QRect& area)
     return !outer.isEmpty() && std::abs(offset.x()) <= 1 && std::abs(offset.y()) <= 1;
 }
 
+// The name the window manager that runs gives itself ("Openbox", "KWin",
+// "GNOME Shell" for mutter).
+QString windowManagerName()
+{
+    const QString check =
+        run(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")});
+    const QRegularExpressionMatch id = QRegularExpression(QStringLiteral("0x[0-9a-f]+")).match(check);
+    return id.hasMatch()
+               ? windowProperty(WId(id.captured().toULongLong(nullptr, 16)), QStringLiteral("_NET_WM_NAME"))
+                     .remove(u'"')
+               : QString();
+}
+
+bool underKWin() { return windowManagerName() == QStringLiteral("KWin"); }
+
+// Where the caption shows text, as the screen shows it: the caption's rows
+// between the window's icon and its buttons, each of one colour where no text
+// is drawn there. An empty string when none shows, else the first row that
+// holds more than its own colour.
+QString textInCaption(WId window)
+{
+    const QRect outer = outerGeometry(window);
+    const int height = clientOnScreen(window).top() - outer.top();
+    if (outer.isEmpty() || height < 8)
+        return QStringLiteral("no caption");
+    const QRect middle(outer.left() + height * 3 / 2, outer.top() + 2, outer.width() - height * 11 / 2,
+                       height - 4);
+    const QImage shown = QGuiApplication::primaryScreen()
+                             ->grabWindow(0, middle.x(), middle.y(), middle.width(), middle.height())
+                             .toImage();
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 1; x < shown.width(); ++x)
+            if (shown.pixel(x, y) != shown.pixel(0, y))
+                return QStringLiteral("at %1,%2 %3 beside %4")
+                    .arg(middle.x() + x)
+                    .arg(middle.y() + y)
+                    .arg(QColor(shown.pixel(x, y)).name(), QColor(shown.pixel(0, y)).name());
+    return {};
+}
+
 // A caption without a visible character: the names the window gives, each
 // present, and the name the window manager shows where it sets one (openbox
-// does; GNOME's mutter shows the window's own).
+// does; KWin where it tells windows of one name apart by a number; GNOME's
+// mutter shows the window's own) hold only blanks and marks drawn as nothing,
+// and the caption shows no text.
 void verifyBlankCaption(WId window)
 {
     for (const char* name : {"_NET_WM_NAME", "WM_NAME", "_NET_WM_VISIBLE_NAME"}) {
@@ -185,14 +228,40 @@ void verifyBlankCaption(WId window)
         if (value.isNull() && qstrcmp(name, "_NET_WM_VISIBLE_NAME") == 0)
             continue;
         QVERIFY2(value.startsWith(u'"') && value.endsWith(u'"'), name);
-        QVERIFY2(value.mid(1, value.size() - 2).trimmed().isEmpty(), qPrintable(value));
+        for (const QChar character : value.mid(1, value.size() - 2))
+            QVERIFY2(character.isSpace() || character.category() == QChar::Mark_NonSpacing,
+                     qPrintable(QStringLiteral("%1 %2").arg(QString::fromLatin1(name), value)));
     }
+    QString shown;
+    QVERIFY2(QTest::qWaitFor([&] { return (shown = textInCaption(window)).isEmpty(); }, 5000),
+             qPrintable(QStringLiteral("the caption shows text: %1").arg(shown)));
 }
 
-// What a user does to maximise a window on these desktops: GNOME's keys, and a
-// double-click on the caption, which both window managers take as maximise.
-const QStringList kMaximiseGestures = {QStringLiteral("super+Up"), QStringLiteral("alt+F10"),
-                                       QStringLiteral("double-click")};
+// What a user does to maximise a window on these desktops: GNOME's keys and
+// KWin's, its window menu, and a double-click on the caption, which every
+// window manager here takes as maximise.
+QStringList maximiseGestures()
+{
+    if (underKWin())
+        return {QStringLiteral("super+Prior"), QStringLiteral("window menu"), QStringLiteral("double-click")};
+    return {QStringLiteral("super+Up"), QStringLiteral("alt+F10"), QStringLiteral("double-click")};
+}
+
+// KWin's window menu, opened from the keyboard, and its Maximise item chosen
+// by its letter; where it is not offered, the item does nothing and Esc closes
+// the menu.
+bool maximiseFromWindowMenu()
+{
+    const auto menuShown = [] {
+        return !run(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                                QStringLiteral("--classname"), QStringLiteral("kwin_x11")})
+                    .trimmed()
+                    .isEmpty();
+    };
+    return pressKey(QStringLiteral("alt+F3")) && QTest::qWaitFor(menuShown, 5000) &&
+           pressKey(QStringLiteral("x")) && pressKey(QStringLiteral("Escape")) &&
+           QTest::qWaitFor([&] { return !menuShown(); }, 5000);
+}
 
 // A window of fixed size after each way of maximising it: where the window
 // manager refused it, the window keeps its designed size and no maximised
@@ -207,7 +276,7 @@ QString maximiseRefused(QWidget& window)
     const WId minimised = window.parentWidget() != nullptr ? window.parentWidget()->window()->winId() : id;
     const QSize designed = window.size();
     const auto state = [&] { return windowProperty(id, QStringLiteral("_NET_WM_STATE")); };
-    for (const QString& gesture : kMaximiseGestures) {
+    for (const QString& gesture : maximiseGestures()) {
         if (!QTest::qWaitFor([&] { return !outerGeometry(id).isEmpty() && activeWindow() == id; }, 5000))
             return QStringLiteral("the window is not framed and active before %1: %2, active %3")
                 .arg(gesture)
@@ -217,7 +286,8 @@ QString maximiseRefused(QWidget& window)
         const int captionMiddle = outer.top() + (clientGeometry(id).top() - outer.top()) / 2;
         const bool sent = gesture == QStringLiteral("double-click")
                               ? clickAt({outer.center().x(), captionMiddle}, 2)
-                              : pressKey(gesture);
+                          : gesture == QStringLiteral("window menu") ? maximiseFromWindowMenu()
+                                                                     : pressKey(gesture);
         if (!sent || !sendInput({QStringLiteral("windowminimize"), QString::number(minimised)}))
             return QStringLiteral("xdotool failed on %1").arg(gesture);
         const auto hidden = [&] {
@@ -231,9 +301,14 @@ QString maximiseRefused(QWidget& window)
             (!sendInput({QStringLiteral("windowminimize"), QString::number(minimised)}) ||
              !QTest::qWaitFor(hidden, 5000)))
             return QStringLiteral("the window was not minimised after %1").arg(gesture);
-        if (!sendInput({QStringLiteral("windowactivate"), QString::number(id)}) ||
+        // The window minimised is the one brought back, as from the taskbar:
+        // KWin shows a box activated by itself, and leaves its owner minimised.
+        if (!sendInput({QStringLiteral("windowactivate"), QString::number(minimised)}) ||
+            (id != minimised && (!QTest::qWaitFor([&] { return !hidden(); }, 5000) ||
+                                 !sendInput({QStringLiteral("windowactivate"), QString::number(id)}))) ||
             !QTest::qWaitFor([&] { return !hidden() && activeWindow() == id; }, 5000))
-            return QStringLiteral("the window did not come back after %1").arg(gesture);
+            return QStringLiteral("the window did not come back after %1: %2, active %3")
+                .arg(gesture, state(), activeWindow() == id ? "itself" : "another");
         // Read once it is shown again, as the user finds it: a maximised window
         // comes back maximised and stays so, while what a hidden box reports is
         // the window manager's own business, and Qt hears of the return a
@@ -339,6 +414,15 @@ private slots:
         // Read after mapping: what the window manager keeps, not only what was asked.
         QVERIFY(windowProperty(id, QStringLiteral("_NET_WM_STATE")).contains(u"_NET_WM_STATE_SKIP_TASKBAR"));
         verifyBlankCaption(id);
+        // Close alone, where the window manager lets a program say so: GNOME's
+        // mutter reads the window's Motif hints. Openbox and KWin offer
+        // minimise and maximise to every normal window that can be resized.
+        const QString allowed = windowProperty(id, QStringLiteral("_NET_WM_ALLOWED_ACTIONS"));
+        QVERIFY(allowed.contains(u"_NET_WM_ACTION_CLOSE"));
+        if (windowManagerName().contains(u"mutter", Qt::CaseInsensitive))
+            QVERIFY2(!allowed.contains(u"_NET_WM_ACTION_MINIMIZE") &&
+                         !allowed.contains(u"_NET_WM_ACTION_MAXIMIZE"),
+                     qPrintable(allowed));
     }
 
     void fullScreenPlayerCoversTheWholeScreenPanelIncluded()
@@ -466,6 +550,48 @@ private slots:
         QVERIFY2(refused.isEmpty(), qPrintable(refused));
     }
 
+    // The close question, answered 是 as a user answers it: Enter, typed to
+    // the box once the window manager has given it the keyboard, or a click on
+    // 是. The window leaves the screen for the tray (the panel holds one): the
+    // window manager no longer manages it. The box's caption is its own title,
+    // without a number.
+    void theCloseQuestionHidesTheWindowToTheTray_data()
+    {
+        QTest::addColumn<bool>("byKeyboard");
+        QTest::newRow("keyboard") << true;
+        QTest::newRow("mouse") << false;
+    }
+
+    void theCloseQuestionHidesTheWindowToTheTray()
+    {
+        QFETCH(bool, byKeyboard);
+        loadWithTheKeyboard();
+        if (QTest::currentTestFailed())
+            return;
+        const WId id = window_->winId();
+        QString caption;
+        const auto answer = [&](QAbstractButton& yes) {
+            const WId box = yes.window()->winId();
+            if (activeWindow() != box || yes.window()->windowHandle() == nullptr ||
+                !yes.window()->windowHandle()->isExposed())
+                return false;
+            caption = windowProperty(box, QStringLiteral("_NET_WM_VISIBLE_NAME"));
+            if (caption.isNull())
+                caption = windowProperty(box, QStringLiteral("_NET_WM_NAME"));
+            return byKeyboard ? pressKey(QStringLiteral("Return")) : clickThroughX(yes);
+        };
+        ModalBoxAnswerer answerer(QMessageBox::Yes, answer);
+        QVERIFY(pressKey(QStringLiteral("Escape")));
+        QTRY_COMPARE_WITH_TIMEOUT(answerer.seen.size(), 1, 10000);
+        QCOMPARE(answerer.seen.constFirst().text, QStringLiteral("是否隐藏到托盘图标？"));
+        QTRY_VERIFY_WITH_TIMEOUT(!window_->isVisible(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!stackingOrder().contains(id), 5000);
+        const auto* icon = window_->findChild<QSystemTrayIcon*>();
+        QVERIFY(icon != nullptr && icon->isVisible());
+        QCOMPARE(caption, QStringLiteral("\"选择\""));
+        QCOMPARE(answerer.seen.size(), 1);
+    }
+
     // The menu key asks for the popup where the user looks, at the selected
     // title, wherever the pointer happens to be.
     void theMenuKeyOffersThePopupAtTheSelectedTitle()
@@ -539,6 +665,7 @@ private slots:
             }
             xdotool(QStringLiteral("windowminimize"), playerId);
             QTRY_VERIFY_WITH_TIMEOUT(state().contains(u"_NET_WM_STATE_HIDDEN"), 5000);
+            QTRY_VERIFY_WITH_TIMEOUT(!state().contains(u"_NET_WM_STATE_SKIP_TASKBAR"), 5000);
         } else {
             xdotool(QStringLiteral("windowactivate"), mainId);
             QTRY_VERIFY_WITH_TIMEOUT(stackedAbove(mainId, playerId), 5000);
@@ -558,8 +685,53 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(activeWindow(), playerId, 5000);
         QVERIFY(!state().contains(u"_NET_WM_STATE_HIDDEN"));
         QCOMPARE(state().contains(u"_NET_WM_STATE_FULLSCREEN"), fullScreen);
+        QTRY_VERIFY_WITH_TIMEOUT(state().contains(u"_NET_WM_STATE_SKIP_TASKBAR"), 5000);
         if (fullScreen)
             QTRY_COMPARE_WITH_TIMEOUT(clientGeometry(playerId), QRect(0, 0, 1280, 800), 5000);
+    }
+
+    // Openbox and KWin offer to minimise the player whatever it asks. There,
+    // minimised, it has a taskbar entry, from which the user brings it back as
+    // any minimised window: a taskbar asks the window manager to activate the
+    // window, as xdotool does. Shown again, it leaves the taskbar.
+    void aMinimisedPlayerWaitsInTheTaskbar_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::newRow("windowed") << int(QMessageBox::No);
+        QTest::newRow("full screen") << int(QMessageBox::Yes);
+    }
+
+    void aMinimisedPlayerWaitsInTheTaskbar()
+    {
+        QFETCH(int, answer);
+        const bool fullScreen = answer == QMessageBox::Yes;
+        QWidget* player = play(QMessageBox::StandardButton(answer));
+        auto* browser = player->findChild<QWebEngineView*>();
+        QSignalSpy loaded(browser, &QWebEngineView::loadFinished);
+        QTRY_VERIFY_WITH_TIMEOUT(!loaded.isEmpty(), 15000);
+        const WId id = player->winId();
+        const auto state = [&] { return windowProperty(id, QStringLiteral("_NET_WM_STATE")); };
+        QTRY_COMPARE_WITH_TIMEOUT(state().contains(u"_NET_WM_STATE_FULLSCREEN"), fullScreen, 5000);
+        QVERIFY(state().contains(u"_NET_WM_STATE_SKIP_TASKBAR"));
+        const QString allowed = windowProperty(id, QStringLiteral("_NET_WM_ALLOWED_ACTIONS"));
+        if (!allowed.contains(u"_NET_WM_ACTION_MINIMIZE")) {
+            QVERIFY(allowed.contains(u"_NET_WM_ACTION_CLOSE"));
+            return; // GNOME's window manager: nothing to lose it by
+        }
+        xdotool(QStringLiteral("windowminimize"), id);
+        QTRY_VERIFY_WITH_TIMEOUT(state().contains(u"_NET_WM_STATE_HIDDEN"), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!state().contains(u"_NET_WM_STATE_SKIP_TASKBAR"), 5000);
+        QVERIFY(player->isMinimized());
+
+        xdotool(QStringLiteral("windowactivate"), id);
+        QTRY_VERIFY_WITH_TIMEOUT(!state().contains(u"_NET_WM_STATE_HIDDEN"), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(activeWindow(), id, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(state().contains(u"_NET_WM_STATE_SKIP_TASKBAR"), 5000);
+        QCOMPARE(state().contains(u"_NET_WM_STATE_FULLSCREEN"), fullScreen);
+        if (fullScreen)
+            QTRY_COMPARE_WITH_TIMEOUT(clientGeometry(id), QRect(0, 0, 1280, 800), 5000);
+        else
+            QTRY_VERIFY_WITH_TIMEOUT(centredIn(outerGeometry(id), workArea()), 5000);
     }
 
 private:

@@ -26,39 +26,11 @@
 
 using testing_support::ModalBoxAnswerer;
 using testing_support::runXdotool;
+using testing_support::shownAt;
+using testing_support::typeKeys;
+using testing_support::typeKeysThenShift;
 
 namespace {
-
-bool typeKeys(const QStringList& keys) { return runXdotool(QStringList{QStringLiteral("key")} + keys); }
-
-// Keys typed, then Shift, which no window of ours acts on: once the program
-// has that, mutter has dealt with the keys before it, which it may keep for
-// itself (GNOME's maximise keys) and so tell the program nothing of.
-bool typeKeysThenShift(const QStringList& keys)
-{
-    struct ShiftSeen : QObject
-    {
-        bool seen = false;
-        bool eventFilter(QObject*, QEvent* event) override
-        {
-            seen = seen || (event->type() == QEvent::KeyPress &&
-                            static_cast<const QKeyEvent*>(event)->key() == Qt::Key_Shift);
-            return false;
-        }
-    } shift;
-    qApp->installEventFilter(&shift);
-    const bool typed = typeKeys(keys + QStringList{QStringLiteral("shift")}) &&
-                       QTest::qWaitFor([&] { return shift.seen; }, 5000);
-    qApp->removeEventFilter(&shift);
-    return typed;
-}
-
-// Where the screen shows a window now, by its print.
-std::optional<QPoint> shownAt(const testing_support::WindowPrint& print)
-{
-    const QImage screen = testing_support::screenShown();
-    return screen.isNull() ? std::nullopt : testing_support::whereShown(screen, print);
-}
 
 // Whether the screen, read, shows the window nowhere: a screen that could not
 // be read shows nothing, which is not the window gone.

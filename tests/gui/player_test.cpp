@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QMenu>
+#include <QPainter>
 #include <QScreen>
 #include <QWebEnginePage>
 #include <QWebEngineView>
@@ -212,7 +213,16 @@ private slots:
         QVERIFY(!player->windowFlags().testFlag(Qt::FramelessWindowHint));
         QVERIFY(!player->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
         QVERIFY(!player->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
-        QVERIFY(player->windowTitle().trimmed().isEmpty());
+        // Its title, drawn as a caption draws it, paints nothing.
+        QImage caption(300, 40, QImage::Format_RGB32);
+        caption.fill(Qt::white);
+        const QImage blank = caption;
+        QPainter painter(&caption);
+        painter.setPen(Qt::black);
+        painter.drawText(caption.rect(), Qt::AlignCenter, player->windowTitle());
+        painter.end();
+        QVERIFY(!player->windowTitle().isEmpty());
+        QCOMPARE(caption, blank);
         QCOMPARE(player->size(), QSize(624, 577));
         QCOMPARE(browser->geometry(), QRect(0, -1, 624, 578));
         QVERIFY(player->minimumSize() != player->maximumSize());

@@ -20,6 +20,8 @@
 #include <QToolBar>
 #include <QtTest>
 
+#include <cmath>
+
 namespace {
 
 const QRgb kSilver = qRgb(192, 192, 192);
@@ -107,6 +109,19 @@ QStringList blendedPixels(const QImage& shown, const QRect& place, const QSet<QR
 QRect inDevicePixels(const QRect& logical, qreal scale)
 {
     return QRectF(QPointF(logical.topLeft()) * scale, QSizeF(logical.size()) * scale).toAlignedRect();
+}
+
+// The device pixels that lie wholly inside a widget's rectangle. At a
+// fractional scale a widget's edge may cross a device pixel, which then holds
+// what this widget and its neighbour paint there, as the platform shares it out
+// (the tree's last column and the list's first at 1.25 with the drawn frame:
+// 3.75 + 233.75 = 237.5): that pixel is neither's own.
+QRect ownDevicePixels(const QRect& logical, qreal scale)
+{
+    const QRectF device(QPointF(logical.topLeft()) * scale, QSizeF(logical.size()) * scale);
+    const QPoint topLeft(int(std::ceil(device.left() - 1e-9)), int(std::ceil(device.top() - 1e-9)));
+    const QPoint end(int(std::floor(device.right() + 1e-9)), int(std::floor(device.bottom() + 1e-9)));
+    return {topLeft, QSize(end.x() - topLeft.x(), end.y() - topLeft.y())};
 }
 
 } // namespace
@@ -202,7 +217,9 @@ private slots:
             const QRect row = list->visualRect(list->model()->index(0, 0));
             area = QRect(list->viewport()->mapTo(window_, row.topLeft()), row.size());
         }
-        area = inDevicePixels(area, scale);
+        // Only what is the control's own: a device column that it shares with
+        // its neighbour may rightly show the neighbour's colour.
+        area = ownDevicePixels(area, scale);
         const Picture drawn = loadPicture(picture);
         const QRect place = paintedPlace(shown_, drawn, marker, area, scale);
         QVERIFY2(place.width() >= 32 * scale, qPrintable(picture + QStringLiteral(" not found")));
@@ -271,6 +288,23 @@ private slots:
                 lines << QStringLiteral("x %1 in %2 rows").arg(x).arg(shownBehind);
         }
         QVERIFY2(lines.isEmpty(), qPrintable(lines.join(QStringLiteral("; "))));
+
+        // Nor does the highlight reach into the list: in the chosen rows, the
+        // first device column that is wholly the list's shows none of the
+        // colour of the last that is wholly the tree's.
+        const int treeLast = ownDevicePixels(QRect(0, 64, 187, 399).translated(client_), scale).right();
+        const int listFirst = ownDevicePixels(QRect(187, 64, 449, 399).translated(client_), scale).left();
+        const QRect chosenOwnRows =
+            ownDevicePixels(QRect(tree->viewport()->mapTo(window_, chosen.topLeft()), chosen.size()), scale);
+        QStringList notches;
+        for (int y = chosenOwnRows.top(); y <= chosenOwnRows.bottom(); ++y)
+            if (shown_.pixel(listFirst, y) == shown_.pixel(treeLast, y) &&
+                shown_.pixel(treeLast, y) != kSilver)
+                notches << QStringLiteral("%1,%2 %3")
+                               .arg(listFirst)
+                               .arg(y)
+                               .arg(QColor(shown_.pixel(listFirst, y)).name());
+        QVERIFY2(notches.isEmpty(), qPrintable(notches.mid(0, 8).join(QStringLiteral("; "))));
     }
 
     void windowIconHasAnImageDrawnAtEachSize_data()

@@ -9,8 +9,11 @@
 // test itself has no DISPLAY: only xdotool is given the X display, which the
 // script names in TOVELIN_INPUT_DISPLAY.
 
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QPoint>
 #include <QProcess>
+#include <QTest>
 
 namespace testing_support {
 
@@ -42,6 +45,34 @@ inline bool clickOnOutput(QPoint point, Qt::MouseButton button)
 {
     return runXdotool(movesTo(point) << QStringLiteral("click")
                                      << QString::number(button == Qt::RightButton ? 3 : 1));
+}
+
+inline bool typeKeys(const QStringList& keys)
+{
+    return runXdotool(QStringList{QStringLiteral("key")} + keys);
+}
+
+// Keys typed, then Shift, which no window of ours acts on: once the program
+// has that, the compositor has dealt with the keys before it, which it may
+// keep for itself (GNOME's and KWin's maximise keys) and so tell the program
+// nothing of.
+inline bool typeKeysThenShift(const QStringList& keys)
+{
+    struct ShiftSeen : QObject
+    {
+        bool seen = false;
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            seen = seen || (event->type() == QEvent::KeyPress &&
+                            static_cast<const QKeyEvent*>(event)->key() == Qt::Key_Shift);
+            return false;
+        }
+    } shift;
+    QCoreApplication::instance()->installEventFilter(&shift);
+    const bool typed = typeKeys(keys + QStringList{QStringLiteral("shift")}) &&
+                       QTest::qWaitFor([&] { return shift.seen; }, 5000);
+    QCoreApplication::instance()->removeEventFilter(&shift);
+    return typed;
 }
 
 } // namespace testing_support

@@ -1,17 +1,22 @@
 #!/usr/bin/env bash
 # Runs a test on a fresh X display of its own:
-#   run_with_display.sh tray|bare|wm|gnome <command> [arguments]
+#   run_with_display.sh tray|bare|wm|gnome|kwin <command> [arguments]
 # "tray" also starts a tray host on it, so the display has a notification area.
 # "wm" starts a window manager (openbox) and a panel along the top edge that
 # reserves its strip of the screen (a tray host docked with a strut), and waits
 # until the window manager has taken the strip out of the work area. "gnome"
 # does the same with GNOME's window manager, mutter, on X11, in a D-Bus session
-# of its own, as GNOME on Xorg runs it.
+# of its own, as GNOME on Xorg runs it. "kwin" does the same with KDE's window
+# manager, KWin on X11 with its Breeze frames, in a D-Bus session and with a
+# configuration folder of its own, as KDE Plasma on X11 runs it.
 set -euo pipefail
 mode=$1
 shift
-if [ "$mode" = gnome ]; then
-    for tool in mutter dbus-daemon; do
+needed=()
+[ "$mode" = gnome ] && needed=(mutter dbus-daemon)
+[ "$mode" = kwin ] && needed=(kwin_x11 dbus-daemon)
+if [ ${#needed[@]} -gt 0 ]; then
+    for tool in "${needed[@]}"; do
         if ! command -v "$tool" >/dev/null; then
             echo "run_with_display.sh: $tool is missing (scripts/setup installs it)" >&2
             exit 1
@@ -106,6 +111,48 @@ bash -c '
         if [ $managing = no ]; then
             echo "run_with_display.sh: mutter did not start:" >&2
             cat "$session/mutter.log" >&2
+            exit 1
+        fi
+        start_panel
+    elif [ "$0" = kwin ]; then
+        session=$(mktemp -d)
+        dbus-daemon --session --nofork --address="unix:path=$session/bus" >/dev/null 2>&1 &
+        helpers+=($!)
+        export DBUS_SESSION_BUS_ADDRESS=unix:path=$session/bus XDG_CURRENT_DESKTOP=KDE
+        export XDG_CONFIG_HOME=$session/config
+        for _ in $(seq 400); do
+            [ -S "$session/bus" ] && break
+            sleep 0.05
+        done
+        # The service that hands KWin its shortcuts: that of Plasma 5 starts
+        # when the window manager first asks for it on the bus, that of Plasma 6
+        # (kglobalacceld) with the session, before the window manager.
+        shortcuts=$(ls /usr/lib/*/libexec/kglobalacceld 2>/dev/null | head -n1 || true)
+        if [ -n "$shortcuts" ]; then
+            "$shortcuts" >"$session/kglobalacceld.log" 2>&1 &
+            helpers+=($!)
+            for _ in $(seq 400); do
+                dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+                    org.freedesktop.DBus.NameHasOwner string:org.kde.kglobalaccel 2>/dev/null |
+                    grep -q "boolean true" && break
+                sleep 0.05
+            done
+        fi
+        # Without compositing: KWin then draws the frames into the X server,
+        # where the tests read the screen, and fades nothing in or out.
+        KWIN_COMPOSE=N kwin_x11 --replace >"$session/kwin.log" 2>&1 &
+        helpers+=($!)
+        managing=no
+        for _ in $(seq 600); do
+            check=$(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -o "0x[0-9a-f]*" || true)
+            if [ -n "$check" ] && xprop -id "$check" _NET_WM_NAME 2>/dev/null | grep -q KWin; then
+                managing=yes && break
+            fi
+            sleep 0.05
+        done
+        if [ $managing = no ]; then
+            echo "run_with_display.sh: kwin_x11 did not start:" >&2
+            cat "$session/kwin.log" >&2
             exit 1
         fi
         start_panel

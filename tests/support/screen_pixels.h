@@ -61,6 +61,14 @@ inline std::optional<QPoint> whereShown(const QImage& screen, const WindowPrint&
     return {};
 }
 
+// Where the screen shows a window now, by its print; none where the screen
+// could not be read.
+inline std::optional<QPoint> shownAt(const WindowPrint& print)
+{
+    const QImage screen = screenShown();
+    return screen.isNull() ? std::nullopt : whereShown(screen, print);
+}
+
 // The pixel of the screen where a point of a widget shows, its window's top
 // left standing at `window` there: what a click of the user's aims at.
 inline QPoint onScreen(const QWidget& widget, QPointF local, QPoint window)

@@ -249,8 +249,11 @@ QStringList maximiseGestures()
 
 // KWin's window menu, opened from the keyboard, and its Maximise item chosen
 // by its letter; where it is not offered, the item does nothing and Esc closes
-// the menu.
-bool maximiseFromWindowMenu()
+// the menu. In a whole test run, with the package build and the making of
+// other systems beside it, KWin showed no menu within 5 s of an Alt+F3: it is
+// waited for longer, and asked for again where it never came. An empty
+// string when all went so, else what did not.
+QString maximiseFromWindowMenu()
 {
     const auto menuShown = [] {
         return !run(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
@@ -258,9 +261,16 @@ bool maximiseFromWindowMenu()
                     .trimmed()
                     .isEmpty();
     };
-    return pressKey(QStringLiteral("alt+F3")) && QTest::qWaitFor(menuShown, 5000) &&
-           pressKey(QStringLiteral("x")) && pressKey(QStringLiteral("Escape")) &&
-           QTest::qWaitFor([&] { return !menuShown(); }, 5000);
+    bool shown = false;
+    for (int attempt = 0; attempt < 3 && !shown; ++attempt)
+        shown = pressKey(QStringLiteral("alt+F3")) && QTest::qWaitFor(menuShown, 10000);
+    if (!shown)
+        return QStringLiteral("KWin showed no window menu for three Alt+F3");
+    if (!pressKey(QStringLiteral("x")) || !pressKey(QStringLiteral("Escape")))
+        return QStringLiteral("xdotool failed on the window menu's keys");
+    if (!QTest::qWaitFor([&] { return !menuShown(); }, 20000))
+        return QStringLiteral("KWin's window menu stayed open after Esc");
+    return {};
 }
 
 // A window of fixed size after each way of maximising it: where the window
@@ -284,12 +294,16 @@ QString maximiseRefused(QWidget& window)
                 .arg(activeWindow() == minimised ? "its owner" : "another");
         const QRect outer = outerGeometry(id);
         const int captionMiddle = outer.top() + (clientGeometry(id).top() - outer.top()) / 2;
-        const bool sent = gesture == QStringLiteral("double-click")
-                              ? clickAt({outer.center().x(), captionMiddle}, 2)
-                          : gesture == QStringLiteral("window menu") ? maximiseFromWindowMenu()
-                                                                     : pressKey(gesture);
-        if (!sent || !sendInput({QStringLiteral("windowminimize"), QString::number(minimised)}))
+        if (gesture == QStringLiteral("window menu")) {
+            if (const QString failed = maximiseFromWindowMenu(); !failed.isEmpty())
+                return failed;
+        } else if (!(gesture == QStringLiteral("double-click")
+                         ? clickAt({outer.center().x(), captionMiddle}, 2)
+                         : pressKey(gesture))) {
             return QStringLiteral("xdotool failed on %1").arg(gesture);
+        }
+        if (!sendInput({QStringLiteral("windowminimize"), QString::number(minimised)}))
+            return QStringLiteral("xdotool failed to minimise the window after %1").arg(gesture);
         const auto hidden = [&] {
             return windowProperty(minimised, QStringLiteral("_NET_WM_STATE"))
                 .contains(u"_NET_WM_STATE_HIDDEN");

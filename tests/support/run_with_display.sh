@@ -72,6 +72,26 @@ bash -c '
         done
         [ $reserved = yes ] || echo "run_with_display.sh: the panel did not reserve its strip" >&2
     }
+    # A D-Bus session of its own, its folder in $session. The bus listens on
+    # an abstract socket: a socket file in the temporary folder of a package
+    # build has a path too long for a socket ("Socket name too long"), and the
+    # desktop then ran without its bus (KWin without its shortcuts).
+    start_session_bus() {
+        session=$(mktemp -d)
+        dbus-daemon --session --nofork --address="unix:abstract=tovelin-bus-${session##*/}" --print-address=3 \
+            3>"$session/bus-address" >/dev/null 2>&1 &
+        helpers+=($!)
+        for _ in $(seq 400); do
+            grep -q . "$session/bus-address" && break
+            sleep 0.05
+        done
+        DBUS_SESSION_BUS_ADDRESS=$(head -n1 "$session/bus-address")
+        if [ -z "$DBUS_SESSION_BUS_ADDRESS" ]; then
+            echo "run_with_display.sh: the D-Bus session did not start" >&2
+            exit 1
+        fi
+        export DBUS_SESSION_BUS_ADDRESS
+    }
     if [ "$0" = tray ]; then
         trayer --edge top --align right --widthtype request --height 24 >/dev/null 2>&1 &
         helpers+=($!)
@@ -89,14 +109,8 @@ bash -c '
         rm -rf "$started"
         start_panel
     elif [ "$0" = gnome ]; then
-        session=$(mktemp -d)
-        dbus-daemon --session --nofork --address="unix:path=$session/bus" >/dev/null 2>&1 &
-        helpers+=($!)
-        export DBUS_SESSION_BUS_ADDRESS=unix:path=$session/bus XDG_CURRENT_DESKTOP=GNOME
-        for _ in $(seq 400); do
-            [ -S "$session/bus" ] && break
-            sleep 0.05
-        done
+        start_session_bus
+        export XDG_CURRENT_DESKTOP=GNOME
         mutter --x11 --replace --sm-disable >"$session/mutter.log" 2>&1 &
         helpers+=($!)
         # mutter names itself on its check window once it manages the screen.
@@ -115,15 +129,8 @@ bash -c '
         fi
         start_panel
     elif [ "$0" = kwin ]; then
-        session=$(mktemp -d)
-        dbus-daemon --session --nofork --address="unix:path=$session/bus" >/dev/null 2>&1 &
-        helpers+=($!)
-        export DBUS_SESSION_BUS_ADDRESS=unix:path=$session/bus XDG_CURRENT_DESKTOP=KDE
-        export XDG_CONFIG_HOME=$session/config
-        for _ in $(seq 400); do
-            [ -S "$session/bus" ] && break
-            sleep 0.05
-        done
+        start_session_bus
+        export XDG_CURRENT_DESKTOP=KDE XDG_CONFIG_HOME=$session/config
         # The service that hands KWin its shortcuts: that of Plasma 5 starts
         # when the window manager first asks for it on the bus, that of Plasma 6
         # (kglobalacceld) with the session, before the window manager.

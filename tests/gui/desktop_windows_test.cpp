@@ -249,10 +249,10 @@ QStringList maximiseGestures()
 
 // KWin's window menu, opened from the keyboard, and its Maximise item chosen
 // by its letter; where it is not offered, the item does nothing and Esc closes
-// the menu. In a whole test run, with the package build and the making of
-// other systems beside it, KWin showed no menu within 5 s of an Alt+F3: it is
-// waited for longer, and asked for again where it never came. An empty
-// string when all went so, else what did not.
+// the menu. KWin opens it through its shortcut service, on the session's bus:
+// a menu that never comes says so (as where that bus could not start). An
+// Alt+F3 that found KWin busy is given twice more. An empty string when all
+// went so, else what did not.
 QString maximiseFromWindowMenu()
 {
     const auto menuShown = [] {

@@ -4,6 +4,7 @@
 #include "catalogue/reader/gbk_characters.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace catalogue {
 namespace {

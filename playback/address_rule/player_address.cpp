@@ -5,6 +5,8 @@
 #include "playback/address_rule/ip_address.h"
 #include "playback/address_rule/web_address.h"
 
+#include <cstdint>
+
 namespace playback {
 namespace {
 

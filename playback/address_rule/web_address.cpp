@@ -3,6 +3,7 @@
 #include "playback/address_rule/host_name.h"
 #include "playback/address_rule/ip_address.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 

@@ -7,6 +7,8 @@
 #include "catalogue/reader/page_reader.h"
 #include "playback/address_rule/player_address.h"
 
+#include <cstdint>
+
 namespace playback {
 
 // As the system administrator, the web engine refuses to start with its

@@ -13,6 +13,8 @@
 #include <QApplication>
 #include <QtTest>
 
+#include <cstdint>
+
 namespace {
 
 bool hasFinding(const catalogue::check::Report& report, catalogue::check::Rule rule, int32_t category)

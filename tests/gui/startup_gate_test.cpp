@@ -11,6 +11,8 @@
 
 #include <QtTest>
 
+#include <cstdint>
+
 using testing_support::addressesFor;
 using testing_support::categoryTree;
 using testing_support::ScriptedReply;

@@ -2,6 +2,8 @@
 
 #include <winsock2.h>
 
+#include <cstdint>
+
 namespace handler_tests {
 namespace {
 

@@ -7,6 +7,7 @@
 #include "ui/desktop_interface/default_browser.h"
 #include "ui/desktop_interface/main_window_interface.h"
 
+#include <cstdint>
 #include <deque>
 #include <string>
 #include <vector>

@@ -5,10 +5,10 @@
 // scheme, file:, javascript:, IPv6 hosts, GBK bytes), and every combination
 // of a scheme, a host, a port and a path from the lists below.
 
+#include "catalogue/reader/gb18030.h"
 #include "playback/address_rule/player_address.h"
 
 #include <QHostAddress>
-#include <QStringDecoder>
 #include <QStringEncoder>
 #include <QUrl>
 
@@ -22,11 +22,12 @@ namespace {
 // The old rule, as the program had it.
 namespace old_rule {
 
-QString fromGbk(std::string_view bytes)
-{
-    QStringDecoder decoder("GB18030");
-    return decoder.decode(QByteArrayView(bytes.data(), qsizetype(bytes.size())));
-}
+// The page's bytes as the toolkit read them on Debian 12, where the old rule
+// was made: the core's reading, which gb18030_agrees_test holds to Qt's byte
+// for byte and which differs from a newer ICU's on a few bytes only (a lone
+// 0x80, A3 A0, the 2022 edition's codes), named there. So here both rules are
+// judged on the same text, whichever ICU this Qt has.
+QString fromGbk(std::string_view bytes) { return QString::fromStdString(catalogue::utf8FromGbk(bytes)); }
 
 bool isPort(QStringView digits)
 {
@@ -183,8 +184,6 @@ TEST(AddressRuleAgrees, OnTheLinesAnAuthorWrites)
         "ｗｗｗ.ｅｘａｍｐｌｅ.ｏｒｇ/v",
         "http://ａ＿b/",
         "http://ａ！b/",
-        "http://-例.com/",
-        "http://例-.com/",
         "http://例_.com/",
         "http://例　子/",
         "http://www.example.org/视频/第一课.mp4",
@@ -261,6 +260,20 @@ TEST(AddressRuleAgrees, OnTheLinesAnAuthorWrites)
     };
     for (const char* line : lines)
         EXPECT_TRUE(decideAlike(gbk(QString::fromUtf8(line))));
+}
+
+// International labels that begin or end with a hyphen: Qt 6.4 loads them, as
+// the rule does; Debian 13's Qt refuses them by IDNA's rule on hyphens, and
+// there the rule and it differ on them alone.
+TEST(AddressRuleAgrees, OnInternationalLabelsEdgedWithAHyphen)
+{
+    for (const char* line : {"http://-例.com/", "http://例-.com/"}) {
+        const std::string bytes = gbk(QString::fromUtf8(line));
+        EXPECT_TRUE(playback::playerAddressOfLine(bytes).has_value()) << line;
+        if (old_rule::playerAddressOfLine(bytes)) {
+            EXPECT_TRUE(decideAlike(bytes));
+        }
+    }
 }
 
 TEST(AddressRuleAgrees, OnGbkBytesThatFormNoCharacter)

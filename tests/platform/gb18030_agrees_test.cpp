@@ -43,14 +43,39 @@ bool isMovedBy2022(char32_t c)
 
 const bool qtReads2022 = qtText("\xA6\xD9") == QStringLiteral("\uFE10");
 
-bool readAlike(const std::u32string& ours, const std::u32string& qt)
+// The same ICU (Debian 13's 76) also reads a lone 0x80 as the euro sign, as
+// Windows' code page 936 has it, and A3 A0 as the ideographic space U+3000,
+// where Debian 12's read them as no character and as U+E5E5. The core reads
+// them as Debian 12's Qt does; on a Qt that reads them so they may differ.
+const bool qtReadsEuro = qtText("\x80") == QStringLiteral("\u20AC");
+const bool qtReadsIdeographicSpace = qtText("\xA3\xA0") == QStringLiteral("\u3000");
+
+bool readOtherwiseByNewerIcu(char32_t ours, char32_t qt)
+{
+    return (qtReads2022 && isMovedBy2022(ours) && isMovedBy2022(qt)) ||
+           (qtReadsEuro && ours == 0xFFFD && qt == 0x20AC) ||
+           (qtReadsIdeographicSpace && ours == 0xE5E5 && qt == 0x3000);
+}
+
+enum class Reading { Alike, AlikeButWhereANewerIcuReadsOtherwise, Different };
+
+Reading compared(const std::u32string& ours, const std::u32string& qt)
 {
     if (ours.size() != qt.size())
-        return false;
-    for (size_t k = 0; k < ours.size(); ++k)
-        if (ours[k] != qt[k] && !(qtReads2022 && isMovedBy2022(ours[k]) && isMovedBy2022(qt[k])))
-            return false;
-    return true;
+        return Reading::Different;
+    Reading reading = Reading::Alike;
+    for (size_t k = 0; k < ours.size(); ++k) {
+        if (ours[k] == qt[k]) {
+            // Read alike, but the 2022 edition writes it back by its other code.
+            if (qtReads2022 && isMovedBy2022(ours[k]))
+                reading = Reading::AlikeButWhereANewerIcuReadsOtherwise;
+            continue;
+        }
+        if (!readOtherwiseByNewerIcu(ours[k], qt[k]))
+            return Reading::Different;
+        reading = Reading::AlikeButWhereANewerIcuReadsOtherwise;
+    }
+    return reading;
 }
 
 std::string hex(const std::string& bytes)
@@ -68,10 +93,15 @@ void expectAlike(const std::string& bytes)
 {
     const std::u32string ours = catalogue::codePointsFromGbk(bytes);
     const QList<uint> qt = qtText(bytes).toUcs4();
-    EXPECT_TRUE(readAlike(ours, std::u32string(qt.begin(), qt.end())))
-        << hex(bytes) << "reads as " << catalogue::utf8FromGbk(bytes) << ", in Qt as "
-        << qtText(bytes).toStdString();
-    EXPECT_EQ(catalogue::readsWhole(bytes), qtReadsWhole(bytes)) << hex(bytes);
+    const Reading reading = compared(ours, std::u32string(qt.begin(), qt.end()));
+    EXPECT_NE(reading, Reading::Different) << hex(bytes) << "reads as " << catalogue::utf8FromGbk(bytes)
+                                           << ", in Qt as " << qtText(bytes).toStdString();
+    // Where a newer ICU reads a character otherwise, it also writes it back
+    // otherwise (U+3000 as A1 A1, the 2022 edition's characters by their other
+    // codes): whether Qt reads the bytes whole then says nothing of the core.
+    if (reading == Reading::Alike) {
+        EXPECT_EQ(catalogue::readsWhole(bytes), qtReadsWhole(bytes)) << hex(bytes);
+    }
 }
 
 std::string bytesOf(std::initializer_list<int> values)

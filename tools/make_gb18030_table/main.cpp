@@ -11,6 +11,7 @@
 #include <QString>
 #include <QStringDecoder>
 
+#include <cstdint>
 #include <cstdio>
 #include <vector>
 

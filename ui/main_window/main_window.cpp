@@ -26,6 +26,8 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include <cstdint>
+
 namespace ui {
 namespace {
 

@@ -9,6 +9,8 @@
 #include <QUrl>
 #include <QWidget>
 
+#include <cstdint>
+
 class QAction;
 class QGroupBox;
 class QLabel;

@@ -39,46 +39,9 @@ if [ $fractional = yes ]; then
     screen=${logical_width}x${logical_height}
     export TOVELIN_SCREEN_SHRUNK=1
 fi
-logs=$XDG_RUNTIME_DIR/logs
-mkdir "$logs"
-pids=() test_pid='' sleeper=''
-stop() {
-    [ -z "$test_pid" ] || kill "$test_pid" 2>/dev/null || true
-    [ -z "$sleeper" ] || kill "$sleeper" 2>/dev/null || true
-    # The last started first: mutter before the bus and the X server it uses.
-    for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
-        kill "${pids[i]}" 2>/dev/null || true
-        wait "${pids[i]}" 2>/dev/null || true
-    done
-    rm -rf "$XDG_RUNTIME_DIR"
-}
-trap stop EXIT
-trap 'exit 143' TERM INT HUP
-fail() {
-    echo "run_with_mutter.sh: $1; the logs of Xvfb, the bus and mutter:" >&2
-    tail -n 40 "$logs"/* >&2 || true
-    exit "${2:-1}"
-}
-wait_for() { # <what> <seconds> <command...>
-    local what=$1 deadline=$((SECONDS + $2))
-    shift 2
-    until "$@"; do
-        [ $SECONDS -lt $deadline ] || fail "$what"
-        sleep 0.05
-    done
-}
-
-setpriv --pdeathsig TERM -- Xvfb -displayfd 3 -screen 0 "${screen}x24" -nolisten tcp \
-    3>"$XDG_RUNTIME_DIR/display" 2>"$logs/xvfb.log" &
-pids+=($!)
-wait_for "Xvfb did not come up" 20 grep -q "^[0-9]" "$XDG_RUNTIME_DIR/display"
-export TOVELIN_INPUT_DISPLAY=:$(head -n1 "$XDG_RUNTIME_DIR/display")
-
-setpriv --pdeathsig TERM -- dbus-daemon --session --nofork --address="unix:path=$XDG_RUNTIME_DIR/bus" \
-    >"$logs/bus.log" 2>&1 &
-pids+=($!)
-wait_for "the session bus did not come up" 20 test -S "$XDG_RUNTIME_DIR/bus"
-export DBUS_SESSION_BUS_ADDRESS=unix:path=$XDG_RUNTIME_DIR/bus
+runner=run_with_mutter.sh compositor=mutter
+# shellcheck source=nested_session.sh
+source "$(dirname "$0")/nested_session.sh"
 
 export WAYLAND_DISPLAY=tovelin-test
 # A fractional scale only as GNOME offers it: with the experimental feature on,

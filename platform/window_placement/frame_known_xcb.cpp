@@ -1,5 +1,7 @@
 #include "platform/window_placement/frame_known.h"
 
+#include "platform/window_placement/x11_connection.h"
+
 #include <QAbstractNativeEventFilter>
 #include <QGuiApplication>
 #include <QPointer>
@@ -7,23 +9,8 @@
 
 #include <xcb/xcb.h>
 
-#include <cstdint>
-#include <cstdlib>
-#include <cstring>
-#include <memory>
-
 namespace platform {
 namespace {
-
-xcb_atom_t frameExtentsAtom(xcb_connection_t* connection)
-{
-    static constexpr char kName[] = "_NET_FRAME_EXTENTS";
-    const std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> reply(
-        xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, uint16_t(strlen(kName)), kName),
-                              nullptr),
-        &std::free);
-    return reply != nullptr ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
-}
 
 // Watches the X events that Qt receives for the window's property change; it
 // ends itself once it has seen it, or when the window goes.
@@ -75,13 +62,11 @@ private:
 
 void whenFrameIsKnown(QWidget* window, std::function<void()> done)
 {
-    // Only a live X connection writes frames (Qt 6.4's offscreen platform
-    // hands out the X11 interface with no connection behind it).
-    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    xcb_connection_t* connection = x11 != nullptr ? x11->connection() : nullptr;
+    // Only a window manager on an X server writes frames.
+    xcb_connection_t* connection = liveX11Connection();
     if (connection == nullptr)
         return;
-    const xcb_atom_t atom = frameExtentsAtom(connection);
+    const xcb_atom_t atom = x11Atom(connection, "_NET_FRAME_EXTENTS");
     if (atom != XCB_ATOM_NONE)
         new FrameExtentsWatch(window, atom, std::move(done));
 }

@@ -11,30 +11,20 @@
 
 #include "playback/player/taskbar_entry.h"
 
-#include <QGuiApplication>
+#include "platform/window_placement/x11_connection.h"
+
 #include <QWidget>
 
 #include <xcb/xcb.h>
 
 #include <algorithm>
-#include <cstdint>
 #include <cstdlib>
-#include <cstring>
 #include <memory>
 
 namespace playback {
 namespace {
 
 template <typename Reply> using XcbReply = std::unique_ptr<Reply, decltype(&std::free)>;
-
-xcb_atom_t atomNamed(xcb_connection_t* connection, const char* name)
-{
-    const XcbReply<xcb_intern_atom_reply_t> reply(
-        xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, uint16_t(strlen(name)), name),
-                              nullptr),
-        &std::free);
-    return reply != nullptr ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
-}
 
 XcbReply<xcb_get_property_reply_t> property(xcb_connection_t* connection, xcb_window_t window,
                                             xcb_atom_t name, xcb_atom_t type)
@@ -58,24 +48,15 @@ bool hasState(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t stat
 // when the window is withdrawn.
 bool managed(xcb_connection_t* connection, xcb_window_t window)
 {
-    const xcb_atom_t wmState = atomNamed(connection, "WM_STATE");
+    const xcb_atom_t wmState = platform::x11Atom(connection, "WM_STATE");
     if (wmState == XCB_ATOM_NONE)
         return false;
     const auto reply = property(connection, window, wmState, wmState);
     return reply != nullptr && reply->value_len > 0;
 }
 
-// Only a live X connection takes the requests. Other platforms may still hand
-// out the X11 interface (Qt 6.4's offscreen one does, with no connection
-// behind it); there the player stays an ordinary window.
-xcb_connection_t* liveConnection()
-{
-    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    return x11 != nullptr ? x11->connection() : nullptr;
-}
-
 // Asks the window manager to add the state to a window it manages or to take
-// it off, as the window-manager specification has a program ask.
+// it off: a client message to the root window, which window managers listen to.
 void askForState(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t states, xcb_atom_t state,
                  bool on)
 {
@@ -103,12 +84,12 @@ Qt::WindowFlags playerWindowKind() { return Qt::Window; }
 
 void keepOutOfTaskbar(QWidget* window)
 {
-    xcb_connection_t* connection = liveConnection();
+    xcb_connection_t* connection = platform::liveX11Connection();
     if (connection == nullptr)
         return;
     const auto id = xcb_window_t(window->winId());
-    const xcb_atom_t states = atomNamed(connection, "_NET_WM_STATE");
-    const xcb_atom_t skipTaskbar = atomNamed(connection, "_NET_WM_STATE_SKIP_TASKBAR");
+    const xcb_atom_t states = platform::x11Atom(connection, "_NET_WM_STATE");
+    const xcb_atom_t skipTaskbar = platform::x11Atom(connection, "_NET_WM_STATE_SKIP_TASKBAR");
     if (states == XCB_ATOM_NONE || skipTaskbar == XCB_ATOM_NONE ||
         hasState(connection, id, states, skipTaskbar))
         return;
@@ -122,7 +103,7 @@ void keepOutOfTaskbar(QWidget* window)
 
 void followMinimisedInTaskbar(QWidget* window)
 {
-    xcb_connection_t* connection = liveConnection();
+    xcb_connection_t* connection = platform::liveX11Connection();
     if (connection == nullptr || window->internalWinId() == 0)
         return;
     if (!window->isMinimized()) {
@@ -130,8 +111,8 @@ void followMinimisedInTaskbar(QWidget* window)
         return;
     }
     const auto id = xcb_window_t(window->internalWinId());
-    const xcb_atom_t states = atomNamed(connection, "_NET_WM_STATE");
-    const xcb_atom_t skipTaskbar = atomNamed(connection, "_NET_WM_STATE_SKIP_TASKBAR");
+    const xcb_atom_t states = platform::x11Atom(connection, "_NET_WM_STATE");
+    const xcb_atom_t skipTaskbar = platform::x11Atom(connection, "_NET_WM_STATE_SKIP_TASKBAR");
     if (states != XCB_ATOM_NONE && skipTaskbar != XCB_ATOM_NONE && managed(connection, id) &&
         hasState(connection, id, states, skipTaskbar))
         askForState(connection, id, states, skipTaskbar, false);
